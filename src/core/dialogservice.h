@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QPrinter;
+
+namespace tamu {
+
+// What the user answered in a message box.
+enum class Antwort { Ok, Abbrechen, Ja, Nein };
+
+// Which buttons a message box offers.
+enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
+
+enum class MeldungsArt { Fehler, Information, Frage, Warnung };
+
+// The one seam between the program and its modal standard dialogs. Windows
+// never call QMessageBox or QFileDialog themselves: the application installs
+// the Qt implementation, tests install one that answers from a script and
+// records what it was shown.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    virtual Antwort meldung(MeldungsArt art, const QString& text, Knoepfe knoepfe,
+                            const QString& titel) = 0;
+
+    // Each returns nothing when the user cancels.
+    virtual std::optional<QString> dateiOeffnen(const QString& titel, const QString& verzeichnis,
+                                                const QString& filter) = 0;
+    virtual std::optional<QString> dateiSpeichern(const QString& titel, const QString& vorschlag,
+                                                  const QString& filter) = 0;
+    virtual std::optional<QString> verzeichnisWaehlen(const QString& titel,
+                                                      const QString& start) = 0;
+    // Colours are Windows colour values (0x00BBGGRR), as the settings keep them.
+    virtual std::optional<quint32> farbeWaehlen(quint32 farbe) = 0;
+    virtual bool druckDialog(QPrinter& drucker) = 0;
+};
+
+// The service in use. Without an installed one, every message is answered
+// with its most cautious button and every file dialog is cancelled.
+DialogService& dialogService();
+void setDialogService(DialogService* service);
+
+// Shorthands used throughout the program; the title defaults to the
+// application name.
+void FehlerMeldung(const QString& text);
+void InfoMeldung(const QString& text);
+Antwort Frage(const QString& text, Knoepfe knoepfe, const QString& titel = {});
+Antwort Warnung(const QString& text, Knoepfe knoepfe, const QString& titel = {});
+
+} // namespace tamu

@@ -1,0 +1,111 @@
+#include "dialogs/qtdialogservice.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+
+namespace tamu {
+namespace {
+
+QWidget* elternfenster()
+{
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon symbol(MeldungsArt art)
+{
+    switch (art) {
+    case MeldungsArt::Fehler:
+        return QMessageBox::Critical;
+    case MeldungsArt::Information:
+        return QMessageBox::Information;
+    case MeldungsArt::Frage:
+        return QMessageBox::Question;
+    case MeldungsArt::Warnung:
+        return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons knoepfe(Knoepfe k)
+{
+    switch (k) {
+    case Knoepfe::Ok:
+        return QMessageBox::Ok;
+    case Knoepfe::OkAbbrechen:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Knoepfe::JaNein:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Knoepfe::JaNeinAbbrechen:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+Antwort QtDialogService::meldung(MeldungsArt art, const QString& text, Knoepfe k,
+                                 const QString& titel)
+{
+    QMessageBox box(symbol(art), titel, text, knoepfe(k), elternfenster());
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Antwort::Ok;
+    case QMessageBox::Yes:
+        return Antwort::Ja;
+    case QMessageBox::No:
+        return Antwort::Nein;
+    default:
+        // Escape or closing the box: the cautious answer.
+        return k == Knoepfe::JaNein ? Antwort::Nein : Antwort::Abbrechen;
+    }
+}
+
+std::optional<QString> QtDialogService::dateiOeffnen(const QString& titel,
+                                                     const QString& verzeichnis,
+                                                     const QString& filter)
+{
+    const QString pfad = QFileDialog::getOpenFileName(elternfenster(), titel, verzeichnis, filter);
+    if (pfad.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(pfad);
+}
+
+std::optional<QString> QtDialogService::dateiSpeichern(const QString& titel,
+                                                       const QString& vorschlag,
+                                                       const QString& filter)
+{
+    const QString pfad = QFileDialog::getSaveFileName(elternfenster(), titel, vorschlag, filter);
+    if (pfad.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(pfad);
+}
+
+std::optional<QString> QtDialogService::verzeichnisWaehlen(const QString& titel,
+                                                           const QString& start)
+{
+    const QString pfad = QFileDialog::getExistingDirectory(elternfenster(), titel, start);
+    if (pfad.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(pfad);
+}
+
+std::optional<quint32> QtDialogService::farbeWaehlen(quint32 farbe)
+{
+    const QColor start(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
+    const QColor gewaehlt = QColorDialog::getColor(start, elternfenster());
+    if (!gewaehlt.isValid())
+        return std::nullopt;
+    return quint32(gewaehlt.red()) | quint32(gewaehlt.green()) << 8 |
+           quint32(gewaehlt.blue()) << 16;
+}
+
+bool QtDialogService::druckDialog(QPrinter& drucker)
+{
+    QPrintDialog dialog(&drucker, elternfenster());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace tamu
