@@ -1,10 +1,38 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/anwendungsfenster.h"
+#include "app/mainform.h"
+#include "core/einstellungen.h"
+#include "dialogs/qtdialogservice.h"
 
-int main(int argc, char** argv)
-{
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+
+using namespace Qt::Literals::StringLiterals;
+
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
-    return QApplication::exec();
+    QApplication::setApplicationName(u"Tamu"_s);
+    QApplication::setApplicationDisplayName(tamu::TMainForm::ProgrammTitel());
+
+    // Qt's own dialogs and buttons speak German too.
+    QTranslator qtDeutsch;
+    if (qtDeutsch.load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtDeutsch);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    tamu::QtDialogService dialoge;
+    tamu::setDialogService(&dialoge);
+
+    const QString programm = QApplication::applicationDirPath();
+    const QString basis = tamu::ArbeitsbasisErmitteln(
+        programm, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const auto fenster = tamu::FensterAnlegen(programm, basis);
+    if (fenster->MainForm->beendenAngefordert())
+        return 1;
+    fenster->MainForm->show();
+    const int ergebnis = QApplication::exec();
+    tamu::setDialogService(nullptr);
+    return ergebnis;
 }

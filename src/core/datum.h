@@ -8,8 +8,8 @@
 namespace tamu {
 
 // German date and time texts, independent of the system locale.
-QString DatumZuText(const QDate& datum);  // dd.MM.yyyy
-QString ZeitZuText(const QTime& zeit);    // hh:mm:ss
+QString DatumZuText(const QDate& datum);   // dd.MM.yyyy
+QString ZeitZuText(const QTime& zeit);     // hh:mm:ss
 QString DatumZuJjMmTt(const QDate& datum); // yymmdd, for archive names
 
 // Reads what a user types as a date: "1.2.05", "01.02.2005", "1.2" (this

@@ -13,25 +13,21 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 namespace {
 
-QString inAnfuehrung(const QString& pfad)
-{
+QString inAnfuehrung(const QString& pfad) {
     return u'"' + pfad.toUpper() + u'"';
 }
 
-bool istVerzeichnis(const QString& pfad)
-{
+bool istVerzeichnis(const QString& pfad) {
     return QFileInfo(pfad).isDir();
 }
 
 } // namespace
 
-bool VerzeichnisAnlegen(const QString& pfad)
-{
+bool VerzeichnisAnlegen(const QString& pfad) {
     return QDir().mkpath(pfad);
 }
 
-bool VerzeichnisSicherstellen(const QString& pfad, const QString& sprache, bool fragen)
-{
+bool VerzeichnisSicherstellen(const QString& pfad, const QString& sprache, bool fragen) {
     if (istVerzeichnis(pfad))
         return false;
     const bool englisch = sprache == u"Englisch"_s;
@@ -49,8 +45,9 @@ bool VerzeichnisSicherstellen(const QString& pfad, const QString& sprache, bool 
         }
         if (VerzeichnisAnlegen(pfad) && istVerzeichnis(pfad))
             return false;
-        FehlerMeldung(englisch ? u"The directory "_s + zitiert + u" could not be created."_s
-                               : u"Das Verzeichnis "_s + zitiert + u" konnte nicht erstellt werden."_s);
+        FehlerMeldung(englisch
+                          ? u"The directory "_s + zitiert + u" could not be created."_s
+                          : u"Das Verzeichnis "_s + zitiert + u" konnte nicht erstellt werden."_s);
         return true;
     }
 
@@ -60,13 +57,13 @@ bool VerzeichnisSicherstellen(const QString& pfad, const QString& sprache, bool 
                                zitiert + u" herzustellen."_s);
     if (istVerzeichnis(pfad))
         return false;
-    FehlerMeldung(englisch ? u"The network directory "_s + zitiert + u" was not found."_s
-                           : u"Das Netzwerk-Verzeichnis "_s + zitiert + u" wurde nicht gefunden."_s);
+    FehlerMeldung(englisch
+                      ? u"The network directory "_s + zitiert + u" was not found."_s
+                      : u"Das Netzwerk-Verzeichnis "_s + zitiert + u" wurde nicht gefunden."_s);
     return true;
 }
 
-bool NetzwerkVerzeichnisVerbinden(const QString& pfad)
-{
+bool NetzwerkVerzeichnisVerbinden(const QString& pfad) {
     QString voll = pfad;
     if (!voll.endsWith(u'\\') && !voll.endsWith(u'/'))
         voll += u'\\';
@@ -78,8 +75,7 @@ bool NetzwerkVerzeichnisVerbinden(const QString& pfad)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(voll));
 }
 
-void VerzeichnisWaehlen(const QString& titel, QString& pfad)
-{
+void VerzeichnisWaehlen(const QString& titel, QString& pfad) {
     if (const auto gewaehlt = dialogService().verzeichnisWaehlen(titel, pfad))
         pfad = QDir::toNativeSeparators(*gewaehlt);
 }

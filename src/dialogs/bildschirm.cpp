@@ -11,16 +11,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tamu {
 
-void BildschirmaufloesungPruefen(QWidget* fenster, int minHoehe, int minBreite)
-{
+void BildschirmaufloesungPruefen(QWidget* fenster, int minHoehe, int minBreite) {
     const QScreen* screen = fenster->screen();
     if (!screen)
         return;
     BildschirmaufloesungPruefen(fenster, minHoehe, minBreite, screen->availableGeometry().size());
 }
 
-void BildschirmaufloesungPruefen(QWidget* fenster, int minHoehe, int minBreite, QSize bildschirm)
-{
+void BildschirmaufloesungPruefen(QWidget* fenster, int minHoehe, int minBreite, QSize bildschirm) {
     if (bildschirm.height() >= fenster->height() && bildschirm.width() >= fenster->width())
         return;
     const auto statusBars = fenster->findChildren<QStatusBar*>();

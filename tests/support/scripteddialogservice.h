@@ -29,7 +29,9 @@ public:
 
     void antworte(Antwort antwort) { antworten_.push_back(antwort); }
     // Nothing cancels the dialog.
-    void waehleDatei(const std::optional<QString>& pfad) { dateien_.push_back(pfad.value_or(QString())); }
+    void waehleDatei(const std::optional<QString>& pfad) {
+        dateien_.push_back(pfad.value_or(QString()));
+    }
     void waehleFarbe(std::optional<quint32> farbe) { farben_.push_back(farbe); }
     void druckDialogAntwort(bool ok) { druck_.push_back(ok); }
     // Runs when a message is shown, before it is answered (to look at the

@@ -1,0 +1,59 @@
+#include "app/anwendungsfenster.h"
+
+#include "app/fragenanregungenform.h"
+#include "app/mainform.h"
+#include "app/platzhalterform.h"
+#include "app/renkoform.h"
+#include "dialogs/bildschirm.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tamu {
+
+QDialog* Anwendungsfenster::dialog(const QString& objektName) const {
+    for (const auto& d : dialoge) {
+        if (d->objectName() == objektName)
+            return d.get();
+    }
+    return nullptr;
+}
+
+Anwendungsfenster::~Anwendungsfenster() {
+    dialoge.clear();
+    MainForm.reset();
+}
+
+std::unique_ptr<Anwendungsfenster> FensterAnlegen(const QString& programmVerzeichnis,
+                                                  const QString& basis) {
+    auto fenster = std::make_unique<Anwendungsfenster>();
+    fenster->MainForm = std::make_unique<TMainForm>(programmVerzeichnis, basis);
+
+    const auto dazu = [&fenster](std::unique_ptr<QDialog> dialog, bool bildschirmPruefen = true) {
+        if (bildschirmPruefen)
+            BildschirmaufloesungPruefen(dialog.get(), 768, 1024);
+        fenster->dialoge.push_back(std::move(dialog));
+    };
+    const auto platzhalter = [](const QString& name, const QString& titel) {
+        return std::make_unique<TPlatzhalterForm>(name, titel);
+    };
+    dazu(platzhalter(u"BefundSpeichernForm"_s, u"Befund speichern"_s));
+    dazu(platzhalter(u"BefundOeffnenForm"_s, u"Befund öffnen"_s));
+    dazu(platzhalter(u"PatientOderArztBearbForm"_s, u"Patienten verwalten"_s));
+    dazu(platzhalter(u"PatientOderArztDetailsForm"_s, u"Daten des Patienten"_s));
+    dazu(platzhalter(u"KalenderForm"_s, u"Kalender"_s));
+    dazu(platzhalter(u"OptionsForm"_s, u"Voreinstellungen"_s));
+    dazu(std::make_unique<TRenkoForm>());
+    dazu(std::make_unique<TFragenAnregungenForm>(), false);
+    dazu(platzhalter(u"GespMemoTexteForm"_s, u"Text aus gespeicherten Befunden"_s));
+    dazu(platzhalter(u"FachBegriffeBearbeitenForm"_s, u"Fachbegriffe bearbeiten"_s));
+    dazu(platzhalter(u"F14EintraegeAuswahlForm"_s, u"Einträge bearbeiten"_s));
+    dazu(platzhalter(u"PositionenInFormular14Form"_s, u"Positionen im Formular 14"_s), false);
+    dazu(platzhalter(u"MemoZeilenAnzahlForm"_s, u"Zeilenanzahl"_s));
+    dazu(platzhalter(u"F14DruckWarnungForm"_s, u"Hinweis zum Druck"_s));
+    dazu(platzhalter(u"StDatenExportForm"_s, u"Stammdaten exportieren"_s));
+
+    fenster->MainForm->setFenster(fenster.get());
+    return fenster;
+}
+
+} // namespace tamu

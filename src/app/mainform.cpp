@@ -1,0 +1,525 @@
+#include "app/mainform.h"
+
+#include "app/aktionstabelle.h"
+#include "app/anwendungsfenster.h"
+#include "app/automatischesicherung.h"
+#include "core/datum.h"
+#include "core/dialogservice.h"
+#include "core/parameterdatei.h"
+#include "core/pfade.h"
+#include "core/routinen.h"
+#include "core/verzeichnis.h"
+#include "dialogs/bildschirm.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tamu {
+
+namespace {
+
+constexpr QSize entworfeneGroesse(827, 624);
+
+} // namespace
+
+TMainForm::TMainForm(const QString& programmVerzeichnis, const QString& basis, QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName(u"MainForm"_s);
+    verz_ = VerzeichnisseAbleiten(programmVerzeichnis, basis);
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+QString TMainForm::ProgrammTitel() {
+    return u"Tamu - Logopädische Befundberichte 2.0"_s;
+}
+
+QString TMainForm::NeuerBefundText() {
+    return u"Neuer Befund"_s;
+}
+
+QString TMainForm::AutoNummerMarke() {
+    return u"<<autom.>>"_s;
+}
+
+QAction* TMainForm::aktion(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void TMainForm::FormCreate() {
+    QFont schrift(u"Arial"_s);
+    setFont(schrift);
+    resize(entworfeneGroesse);
+    setMinimumSize(835, 670);
+
+    aktionenAnlegen();
+    menuesAnlegen();
+    werkzeugleistenAnlegen();
+    auswahlleisteAnlegen();
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(u"Panel1"_s);
+    auto* mitte = new QWidget(this);
+    auto* spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(Panel2);
+    spalte->addWidget(Panel1, 1);
+    setCentralWidget(mitte);
+
+    auto* statusBar1 = new QStatusBar(this);
+    statusBar1->setObjectName(u"StatusBar1"_s);
+    setStatusBar(statusBar1);
+
+    // 1. Screen check, then the designed font size whatever the scaling did.
+    BildschirmaufloesungPruefen(this, 768, 1024);
+    schrift = font();
+    schrift.setPointSize(9);
+    setFont(schrift);
+
+    // 3. Every working directory is attempted; any failure ends the program.
+    for (const QString& verzeichnis : {verz_.TempVerzeichnis, verz_.StandardStammdatenVerzeichnis,
+                                       verz_.PrgDatenVerzeichnis, verz_.StandardWordVerzeichnis}) {
+        if (VerzeichnisSicherstellen(verzeichnis, u"Deutsch"_s, false))
+            beendenAngefordert_ = true;
+    }
+
+    // 4.
+    AktuelleBefundID.clear();
+    AktuellePatientenID.clear();
+    BefundSpeichernAction->setEnabled(false);
+    aenderungBetrifftWordDatei_ = false;
+    AktuelleBeschreibung = NeuerBefundText();
+    setWindowTitle(ProgrammTitel());
+
+    handlerVerbinden();
+
+    // 5. and 6.
+    geometrieLaden();
+
+    // 7.
+    ParameterAusParameterDateiLesen();
+}
+
+void TMainForm::aktionenAnlegen() {
+    for (const AktionsZeile& zeile : Aktionstabelle()) {
+        auto* a = new QAction(zeile.text, this);
+        a->setObjectName(QString::fromLatin1(zeile.name));
+        a->setShortcut(zeile.kuerzel);
+        a->setToolTip(zeile.hinweis.isEmpty() ? a->text().remove(u'&') : zeile.hinweis);
+        a->setStatusTip(zeile.hinweis);
+        addAction(a);
+    }
+    BefundSpeichernAction = aktion("BefundSpeichernAction");
+    BefundWordDateiOeffnenAction = aktion("BefundWordDateiOeffnenAction");
+    BefundInWordNeuGenerierenAction = aktion("BefundInWordNeuGenerierenAction");
+
+    auto* ansicht = new QActionGroup(this);
+    for (const char* name : {"Formular14ZeigenAction", "DiagnoseberichtZeigenAction"}) {
+        QAction* a = aktion(name);
+        a->setCheckable(true);
+        ansicht->addAction(a);
+    }
+
+    const auto symbol = [this](const char* name, QStyle::StandardPixmap pixmap) {
+        aktion(name)->setIcon(style()->standardIcon(pixmap));
+    };
+    symbol("BefundNeuAction", QStyle::SP_FileIcon);
+    symbol("BefundOeffnenAction", QStyle::SP_DialogOpenButton);
+    symbol("BefundSpeichernAction", QStyle::SP_DialogSaveButton);
+    symbol("BefundLoeschenAction", QStyle::SP_TrashIcon);
+    symbol("HilfeInhaltAction", QStyle::SP_DialogHelpButton);
+}
+
+void TMainForm::menuesAnlegen() {
+    const auto fuellen = [this](QMenu* menu, std::initializer_list<const char*> namen) {
+        for (const char* name : namen) {
+            if (qstrcmp(name, "-") == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(aktion(name));
+        }
+    };
+    QMenuBar* leiste = menuBar();
+    leiste->setObjectName(u"MainMenu1"_s);
+
+    fuellen(leiste->addMenu(u"Befund"_s),
+            {"BefundNeuAction", "BefundOeffnenAction", "-", "BefundSpeichernAction",
+             "BefundSpeichernUnterAction", "-", "BefundDruckenAction",
+             "BefundWordDateiOeffnenAction", "BefundInWordNeuGenerierenAction", "-",
+             "BefundLoeschenAction", "-", "BeendenAction"});
+    fuellen(leiste->addMenu(u"Bearbeiten"_s), {"EditUndo1", "-", "EditCut1", "EditCopy1",
+                                               "EditPaste1", "EditDelete1", "-", "EditSelectAll1"});
+    QMenu* stammdaten = leiste->addMenu(u"Stammdaten"_s);
+    fuellen(stammdaten, {"DetailsZuArztAction", "AerzteVerwaltenAction", "ArztHinzufuegenAction",
+                         "-", "DetailsZuPatientAction", "PatientenVerwaltenAction",
+                         "PatientHinzufuegenAction", "-"});
+    fuellen(stammdaten->addMenu(u"Export"_s),
+            {"AerzteExportierenAction", "PatientenExportierenAction"});
+    fuellen(stammdaten->addMenu(u"Import"_s),
+            {"AerzteImportierenAction", "PatientenImportierenAction"});
+    fuellen(leiste->addMenu(u"Ansicht"_s), {"Formular14ZeigenAction", "DiagnoseberichtZeigenAction",
+                                            "-", "AnsichtUmschaltenAction"});
+    fuellen(leiste->addMenu(u"Extra"_s),
+            {"KalenderAction", "HeuteDatumEinsetzenAction", "-", "SicherheitskopieErstellenAction",
+             "AusSicherheitskopieWiederherstellenAction", "-", "VoreinstellungenAction"});
+    fuellen(leiste->addMenu(u"Hilfe"_s), {"HilfeInhaltAction", "HilfeSuchenAction", "-",
+                                          "RenkoAction", "FragenAnregungenAction"});
+
+    DatumPopupMenu = new QMenu(this);
+    DatumPopupMenu->setObjectName(u"DatumPopupMenu"_s);
+    fuellen(DatumPopupMenu, {"HeuteDatumEinsetzenAction", "KalenderAction", "-", "EditCut1",
+                             "EditCopy1", "EditPaste1", "EditDelete1", "-", "EditSelectAll1"});
+    ArztPopupMenu = new QMenu(this);
+    ArztPopupMenu->setObjectName(u"ArztPopupMenu"_s);
+    fuellen(ArztPopupMenu,
+            {"DetailsZuArztAction", "AerzteVerwaltenAction", "ArztHinzufuegenAction"});
+    PatientPopupMenu = new QMenu(this);
+    PatientPopupMenu->setObjectName(u"PatientPopupMenu"_s);
+    fuellen(PatientPopupMenu,
+            {"DetailsZuPatientAction", "PatientenVerwaltenAction", "PatientHinzufuegenAction"});
+}
+
+void TMainForm::werkzeugleistenAnlegen() {
+    ToolBar1 = addToolBar(u"Werkzeuge"_s);
+    ToolBar1->setObjectName(u"ToolBar1"_s);
+    ToolBar1->setMovable(false);
+    for (const char* name : {"BefundNeuAction",
+                             "BefundOeffnenAction",
+                             "-",
+                             "BefundSpeichernAction",
+                             "BefundSpeichernUnterAction",
+                             "-",
+                             "BefundWordDateiOeffnenAction",
+                             "BefundDruckenAction",
+                             "-",
+                             "BefundLoeschenAction",
+                             "-",
+                             "EditCut1",
+                             "EditCopy1",
+                             "EditPaste1",
+                             "-",
+                             "DetailsZuArztAction",
+                             "AerzteVerwaltenAction",
+                             "ArztHinzufuegenAction",
+                             "-",
+                             "DetailsZuPatientAction",
+                             "PatientenVerwaltenAction",
+                             "PatientHinzufuegenAction",
+                             "-",
+                             "KalenderAction",
+                             "-",
+                             "VoreinstellungenAction"}) {
+        if (qstrcmp(name, "-") == 0)
+            ToolBar1->addSeparator();
+        else
+            ToolBar1->addAction(aktion(name));
+    }
+
+    ToolBar2 = addToolBar(u"Ansicht"_s);
+    ToolBar2->setObjectName(u"ToolBar2"_s);
+    ToolBar2->setMovable(false);
+    const auto knopf = [this](const QString& name, const QString& text, const QString& hinweis) {
+        auto* b = new QToolButton(ToolBar2);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setToolTip(hinweis);
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        ToolBar2->addWidget(b);
+        return b;
+    };
+    F14PageControlSpeedButton2 =
+        knopf(u"F14PageControlSpeedButton2"_s, u"Diagnosebericht"_s, u"Diagnose-Befundbericht"_s);
+    F14PageControlSpeedButton1 =
+        knopf(u"F14PageControlSpeedButton1"_s, u"Therapiebericht"_s,
+              u"Mitteilung des Therapeuten an den verordnenden Arzt - z.B. für Formular 14 HMV, "
+              "Blatt 2 (Rückseite)"_s);
+}
+
+void TMainForm::auswahlleisteAnlegen() {
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(u"Panel2"_s);
+    auto* zeile = new QHBoxLayout(Panel2);
+    zeile->setContentsMargins(6, 4, 6, 4);
+
+    const auto combo = [this](const QString& name, int breite, QMenu* menu) {
+        auto* c = new QComboBox(Panel2);
+        c->setObjectName(name);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setMinimumWidth(breite);
+        c->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(c, &QWidget::customContextMenuRequested, menu,
+                [c, menu](const QPoint& p) { menu->popup(c->mapToGlobal(p)); });
+        return c;
+    };
+    const auto knopf = [this](const QString& name, const QString& text, QMenu* menu) {
+        auto* b = new QPushButton(text, Panel2);
+        b->setObjectName(name);
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(b, &QWidget::customContextMenuRequested, menu,
+                [b, menu](const QPoint& p) { menu->popup(b->mapToGlobal(p)); });
+        return b;
+    };
+
+    auto* arztLabel = new QLabel(u"Arzt:"_s, Panel2);
+    AerzteComboBox2 = combo(u"AerzteComboBox2"_s, 70, ArztPopupMenu);
+    AerzteComboBox1 = combo(u"AerzteComboBox1"_s, 220, ArztPopupMenu);
+    ArztButton = knopf(u"ArztButton"_s, u"..."_s, ArztPopupMenu);
+    auto* patientLabel = new QLabel(u"Patient:"_s, Panel2);
+    PatientenComboBox2 = combo(u"PatientenComboBox2"_s, 70, PatientPopupMenu);
+    PatientenComboBox1 = combo(u"PatientenComboBox1"_s, 220, PatientPopupMenu);
+    PatientButton = knopf(u"PatientButton"_s, u"..."_s, PatientPopupMenu);
+
+    zeile->addWidget(arztLabel);
+    zeile->addWidget(AerzteComboBox2);
+    zeile->addWidget(AerzteComboBox1, 1);
+    zeile->addWidget(ArztButton);
+    zeile->addSpacing(16);
+    zeile->addWidget(patientLabel);
+    zeile->addWidget(PatientenComboBox2);
+    zeile->addWidget(PatientenComboBox1, 1);
+    zeile->addWidget(PatientButton);
+}
+
+void TMainForm::handlerVerbinden() {
+    const auto verbinde = [this](const char* name, auto handler) {
+        connect(aktion(name), &QAction::triggered, this, handler);
+    };
+    verbinde("BefundNeuAction", [this] { BefundNeuActionExecute(); });
+    verbinde("BeendenAction", [this] { BeendenActionExecute(); });
+    verbinde("HilfeInhaltAction", [this] { HilfeInhaltActionExecute(); });
+    verbinde("HilfeSuchenAction", [this] { HilfeSuchenActionExecute(); });
+    verbinde("RenkoAction", [this] { fensterZeigen("RenkoForm"); });
+    verbinde("FragenAnregungenAction", [this] { fensterZeigen("FragenAnregungenForm"); });
+    verbinde("VoreinstellungenAction", [this] { fensterZeigen("OptionsForm"); });
+
+    // The standard edit actions act on the focused text control.
+    const auto aufFokus = [this](const char* name, auto zeile, auto memo, auto text) {
+        connect(aktion(name), &QAction::triggered, this, [zeile, memo, text] {
+            QWidget* fokus = QApplication::focusWidget();
+            if (auto* c = qobject_cast<QComboBox*>(fokus); c && c->lineEdit())
+                fokus = c->lineEdit();
+            if (auto* e = qobject_cast<QLineEdit*>(fokus))
+                (e->*zeile)();
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(fokus))
+                (m->*memo)();
+            else if (auto* t = qobject_cast<QTextEdit*>(fokus))
+                (t->*text)();
+        });
+    };
+    aufFokus("EditUndo1", &QLineEdit::undo, &QPlainTextEdit::undo, &QTextEdit::undo);
+    aufFokus("EditCut1", &QLineEdit::cut, &QPlainTextEdit::cut, &QTextEdit::cut);
+    aufFokus("EditCopy1", &QLineEdit::copy, &QPlainTextEdit::copy, &QTextEdit::copy);
+    aufFokus("EditPaste1", &QLineEdit::paste, &QPlainTextEdit::paste, &QTextEdit::paste);
+    aufFokus("EditSelectAll1", &QLineEdit::selectAll, &QPlainTextEdit::selectAll,
+             &QTextEdit::selectAll);
+    connect(aktion("EditDelete1"), &QAction::triggered, this, [] {
+        QWidget* fokus = QApplication::focusWidget();
+        if (auto* c = qobject_cast<QComboBox*>(fokus); c && c->lineEdit())
+            fokus = c->lineEdit();
+        if (auto* e = qobject_cast<QLineEdit*>(fokus))
+            e->del();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(fokus))
+            m->textCursor().deleteChar();
+        else if (auto* t = qobject_cast<QTextEdit*>(fokus))
+            t->textCursor().deleteChar();
+    });
+    // Like their originals, the edit actions are enabled only on a text
+    // control, so that Delete still reaches a focused check box.
+    connect(qApp, &QApplication::focusChanged, this, [this] { bearbeitenAktionenAnpassen(); });
+    bearbeitenAktionenAnpassen();
+}
+
+void TMainForm::bearbeitenAktionenAnpassen() {
+    QWidget* fokus = QApplication::focusWidget();
+    const bool textFeld =
+        qobject_cast<QLineEdit*>(fokus) || qobject_cast<QPlainTextEdit*>(fokus) ||
+        qobject_cast<QTextEdit*>(fokus) ||
+        (qobject_cast<QComboBox*>(fokus) && static_cast<QComboBox*>(fokus)->isEditable());
+    for (const char* name :
+         {"EditUndo1", "EditCut1", "EditCopy1", "EditPaste1", "EditDelete1", "EditSelectAll1"})
+        aktion(name)->setEnabled(textFeld);
+}
+
+void TMainForm::geometrieLaden() {
+    const QString& datei = verz_.ParameterDatei;
+    const auto zustand = ParameterLesen(datei, u"WindowState"_s);
+    if (zustand && !zustand->isEmpty() && *zustand != u"wsMaximized"_s) {
+        setWindowState(Qt::WindowNoState);
+        const auto zahl = [&datei](const QString& name) -> std::optional<int> {
+            if (const auto wert = ParameterLesen(datei, name))
+                return TextZuZahl(*wert);
+            return std::nullopt;
+        };
+        QRect g = geometry();
+        if (const auto w = zahl(u"WindowWidth"_s))
+            g.setWidth(std::max(*w, minimumWidth()));
+        if (const auto h = zahl(u"WindowHeight"_s))
+            g.setHeight(std::max(*h, minimumHeight()));
+        resize(g.size());
+        QPoint p = pos();
+        if (const auto top = zahl(u"WindowTop"_s))
+            p.setY(*top);
+        if (const auto links = zahl(u"WindowLeft"_s))
+            p.setX(*links);
+        move(p);
+    } else {
+        setWindowState(Qt::WindowMaximized);
+    }
+}
+
+void TMainForm::geometrieSpeichern() {
+    const QString& datei = verz_.ParameterDatei;
+    if (isMaximized()) {
+        ParameterSchreiben(datei, u"WindowState"_s, u"wsMaximized"_s);
+        return;
+    }
+    ParameterSchreiben(datei, u"WindowState"_s, u"wsNormal"_s);
+    if (isMinimized())
+        return;
+    ParameterSchreiben(datei, u"WindowWidth"_s, QString::number(width()));
+    ParameterSchreiben(datei, u"WindowHeight"_s, QString::number(height()));
+    ParameterSchreiben(datei, u"WindowTop"_s, QString::number(y()));
+    ParameterSchreiben(datei, u"WindowLeft"_s, QString::number(x()));
+}
+
+void TMainForm::ParameterAusParameterDateiLesen() {
+    ParameterLeseSchritte schritte;
+    schritte.wordAktionenSetzen = [this](bool mitWord) {
+        BefundWordDateiOeffnenAction->setEnabled(mitWord);
+        BefundWordDateiOeffnenAction->setVisible(mitWord);
+        BefundInWordNeuGenerierenAction->setEnabled(mitWord);
+        BefundInWordNeuGenerierenAction->setVisible(mitWord);
+    };
+    tamu::ParameterAusParameterDateiLesen(verz_, param_, schritte);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!gezeigt_) {
+        gezeigt_ = true;
+        FormShow();
+    }
+}
+
+void TMainForm::FormShow() {
+    BefundNeuActionExecute();
+    FormTitleVergeben();
+    AutomatischeSicherungPruefen();
+}
+
+void TMainForm::AutomatischeSicherungPruefen() {
+    const QString vorschlag =
+        MitTrenner(param_.SicherungsVerzeichnis) + DatumZuJjMmTt(QDate::currentDate()) + u".tmu"_s;
+    AutomatischeSicherung(verz_.ParameterDatei, QDate::currentDate(), [this, &vorschlag] {
+        return datenSichern_ && datenSichern_(u"Sicherheitskopie der Daten erstellen"_s, vorschlag);
+    });
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TMainForm::FormActivate() {
+    const bool geaendert = BefundSpeichernAction->isEnabled();
+    // Refilling the selectors and combo lists must not count as a change.
+    BefundSpeichernAction->setEnabled(geaendert);
+    AerzteComboBox2->setFocus();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TMainForm::FormCloseQuery() {
+    if (!FragenObSpeichern())
+        return false;
+    OnExitEreignisseAusfuehren();
+    return true;
+}
+
+void TMainForm::FormClose() {
+    geometrieSpeichern();
+    ParameterSchreiben(verz_.ParameterDatei, u"F14letztesTabsheet"_s, QString::number(0));
+}
+
+void TMainForm::BeendenActionExecute() {
+    close();
+}
+
+void TMainForm::HilfeInhaltActionExecute() {
+    const QString hilfe = DateiImVerzeichnis(verz_.ProgrammVerzeichnis, u"hilfe.hlp"_s);
+    if (!QFileInfo::exists(hilfe) || !QDesktopServices::openUrl(QUrl::fromLocalFile(hilfe)))
+        FehlerMeldung(u"Die Hilfedatei \""_s + hilfe + u"\" konnte nicht geöffnet werden."_s);
+}
+
+void TMainForm::HilfeSuchenActionExecute() {
+    // There is no separate search page outside the old help viewer; the
+    // help file itself is the closest thing.
+    HilfeInhaltActionExecute();
+}
+
+void TMainForm::fensterZeigen(const char* objektName) {
+    if (!fenster_)
+        return;
+    if (auto* dialog = fenster_->dialog(QString::fromLatin1(objektName)))
+        dialog->exec();
+}
+
+bool TMainForm::FragenObSpeichern() {
+    return true;
+}
+
+void TMainForm::OnExitEreignisseAusfuehren() {}
+
+void TMainForm::BefundNeuActionExecute() {
+    OnExitEreignisseAusfuehren();
+    if (!FragenObSpeichern())
+        return;
+    AktuellePatientenID.clear();
+    AktuelleBefundID.clear();
+    aenderungBetrifftWordDatei_ = false;
+    FormTitleVergeben();
+    BefundSpeichernAction->setEnabled(false);
+}
+
+void TMainForm::FormTitleVergeben() {
+    AktuelleBeschreibung = NeuerBefundText();
+    setWindowTitle(NeuerBefundText() + u" - "_s + ProgrammTitel());
+}
+
+} // namespace tamu

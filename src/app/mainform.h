@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/einstellungen.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+
+namespace tamu {
+
+struct Anwendungsfenster;
+
+// The main window: frame, menus, tool bars and actions, the report being
+// edited and the directories of the run.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // programmVerzeichnis: where the executable lies; basis: where the
+    // working directories are (the same, unless that cannot be written).
+    TMainForm(const QString& programmVerzeichnis, const QString& basis, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The other windows, known once all exist (the creation step of this
+    // window must not touch them).
+    void setFenster(Anwendungsfenster* fenster) { fenster_ = fenster; }
+
+    // True when start-up failed so badly that the program must end.
+    bool beendenAngefordert() const { return beendenAngefordert_; }
+
+    QAction* aktion(const char* name) const;
+
+    const Programmverzeichnisse& verzeichnisse() const { return verz_; }
+    const Laufzeitparameter& parameter() const { return param_; }
+
+    static QString ProgrammTitel();
+    static QString NeuerBefundText();
+    static QString AutoNummerMarke();
+
+    QString AktuelleBefundID;
+    QString AktuelleBeschreibung;
+    QString AktuellePatientenID;
+
+    // Operations of later areas; stand-ins until those exist.
+    bool FragenObSpeichern();
+    void OnExitEreignisseAusfuehren();
+    void BefundNeuActionExecute();
+    void FormTitleVergeben();
+    void ParameterAusParameterDateiLesen();
+
+    // The automatic backup at the first show; public for tests.
+    void AutomatischeSicherungPruefen();
+
+    // The backup operation: dialog title and proposed archive; true when a
+    // backup was written.
+    using DatenSichernFunktion = std::function<bool(const QString&, const QString&)>;
+    void setDatenSichern(DatenSichernFunktion f) { datenSichern_ = std::move(f); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormClose();
+
+    void aktionenAnlegen();
+    void menuesAnlegen();
+    void werkzeugleistenAnlegen();
+    void auswahlleisteAnlegen();
+    void handlerVerbinden();
+    void bearbeitenAktionenAnpassen();
+    void geometrieLaden();
+    void geometrieSpeichern();
+
+    void HilfeInhaltActionExecute();
+    void HilfeSuchenActionExecute();
+    void BeendenActionExecute();
+    void fensterZeigen(const char* objektName);
+
+    Programmverzeichnisse verz_;
+    Laufzeitparameter param_;
+    Anwendungsfenster* fenster_ = nullptr;
+    bool beendenAngefordert_ = false;
+    bool gezeigt_ = false;
+    bool aenderungBetrifftWordDatei_ = false;
+    DatenSichernFunktion datenSichern_;
+
+public:
+    // Widgets of the frame, by their names in the window.
+    QToolBar* ToolBar1 = nullptr;
+    QToolBar* ToolBar2 = nullptr;
+    QToolButton* F14PageControlSpeedButton1 = nullptr;
+    QToolButton* F14PageControlSpeedButton2 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QComboBox* AerzteComboBox1 = nullptr;
+    QComboBox* AerzteComboBox2 = nullptr;
+    QComboBox* PatientenComboBox1 = nullptr;
+    QComboBox* PatientenComboBox2 = nullptr;
+    QPushButton* ArztButton = nullptr;
+    QPushButton* PatientButton = nullptr;
+    QMenu* DatumPopupMenu = nullptr;
+    QMenu* ArztPopupMenu = nullptr;
+    QMenu* PatientPopupMenu = nullptr;
+    QAction* BefundSpeichernAction = nullptr;
+    QAction* BefundWordDateiOeffnenAction = nullptr;
+    QAction* BefundInWordNeuGenerierenAction = nullptr;
+};
+
+} // namespace tamu

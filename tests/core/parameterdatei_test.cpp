@@ -1,0 +1,86 @@
+#include "core/parameterdatei.h"
+
+#include "tempverzeichnis.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tamu {
+namespace {
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+TEST(Parameterdatei, RundreiseMitUmbruechenLeerwertUndUmlauten) {
+    test::TempVerzeichnis tmp;
+    const QString datei = tmp.datei(u"Duzer.ini"_s);
+    EXPECT_FALSE(ParameterLesen(datei, u"A"_s)); // no file
+    ASSERT_TRUE(ParameterSchreiben(datei, u"Text"_s, u"Zeile 1\r\nZeile 2"_s));
+    ASSERT_TRUE(ParameterSchreiben(datei, u"Leer"_s, QString()));
+    ASSERT_TRUE(ParameterSchreiben(datei, u"Gruss"_s, u"Mit freundlichen Grüßen"_s));
+    EXPECT_EQ(ParameterLesen(datei, u"text"_s), u"Zeile 1\r\nZeile 2"_s);
+    EXPECT_EQ(ParameterLesen(datei, u"Leer"_s), QString());
+    EXPECT_EQ(ParameterLesen(datei, u"GRUSS"_s), u"Mit freundlichen Grüßen"_s);
+    EXPECT_FALSE(ParameterLesen(datei, u"Fehlt"_s));
+    // Windows-1252 with CR LF, one entry per line.
+    EXPECT_EQ(lies(datei), QByteArray("Text=Zeile 1<<RETURN>>Zeile 2\r\nLeer=<<empty>>\r\n"
+                                      "Gruss=Mit freundlichen Gr\xfc\xdf"
+                                      "en\r\n"));
+}
+
+TEST(Parameterdatei, ErsteZeileGewinntUndWirdAnOrtUndStelleErsetzt) {
+    test::TempVerzeichnis tmp;
+    const QString datei = tmp.datei(u"Duzer.ini"_s);
+    schreibe(datei, "Kommentar ohne Gleichheitszeichen\r\nSaveCopyVerz=C:\\A\\\r\n"
+                    "savecopyverz=C:\\B\\\r\nLeer=\r\nWert=a=b\r\n");
+    EXPECT_EQ(ParameterLesen(datei, u"SavecopyVerz"_s), u"C:\\A\\"_s);
+    EXPECT_FALSE(ParameterLesen(datei, u"Leer"_s)); // stored empty counts as missing
+    EXPECT_EQ(ParameterLesen(datei, u"Wert"_s), u"a=b"_s);
+    ASSERT_TRUE(ParameterSchreiben(datei, u"SAVECOPYVERZ"_s, u"D:\\"_s));
+    ASSERT_TRUE(ParameterSchreiben(datei, u"Neu"_s, u"1"_s));
+    EXPECT_EQ(lies(datei), QByteArray("Kommentar ohne Gleichheitszeichen\r\nSaveCopyVerz=D:\\\r\n"
+                                      "savecopyverz=C:\\B\\\r\nLeer=\r\nWert=a=b\r\nNeu=1\r\n"));
+}
+
+TEST(Parameterdatei, NichtDarstellbareZeichenMachenDieDateiZuUtf8) {
+    test::TempVerzeichnis tmp;
+    const QString datei = tmp.datei(u"Duzer.ini"_s);
+    ASSERT_TRUE(ParameterSchreiben(datei, u"Ort"_s, u"Köln"_s));
+    ASSERT_TRUE(ParameterSchreiben(datei, u"PraxisName"_s, u"Logopedia Łódź"_s));
+    EXPECT_TRUE(lies(datei).startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(ParameterLesen(datei, u"PraxisName"_s), u"Logopedia Łódź"_s);
+    EXPECT_EQ(ParameterLesen(datei, u"Ort"_s), u"Köln"_s);
+    EXPECT_EQ(ParameterLesen(datei, u"Ort"_s), u"Köln"_s);
+}
+
+TEST(Parameterdatei, SonderbareDateienUndWerte) {
+    test::TempVerzeichnis tmp;
+    const QString datei = tmp.datei(u"Duzer.ini"_s);
+    // Garbage, LF-only lines and a literal "<<empty>>".
+    static const char muell[] = "\x00\x01\xff=\xfe\nA=<<empty>>\nB=1\n";
+    schreibe(datei, QByteArray(muell, sizeof(muell) - 1));
+    EXPECT_EQ(ParameterLesen(datei, u"A"_s), QString());
+    EXPECT_EQ(ParameterLesen(datei, u"B"_s), u"1"_s);
+    // A bare line feed in a value must not split the entry.
+    ASSERT_TRUE(ParameterSchreiben(datei, u"C"_s, u"x\ny"_s));
+    EXPECT_EQ(ParameterLesen(datei, u"C"_s), u"x\r\ny"_s);
+    EXPECT_EQ(ParameterLesen(datei, u"B"_s), u"1"_s);
+    // The file name is found without regard to case.
+    EXPECT_EQ(ParameterLesen(tmp.datei(u"DUZER.INI"_s), u"B"_s), u"1"_s);
+    // A directory in the file's place: nothing read, nothing written.
+    EXPECT_FALSE(ParameterSchreiben(tmp.pfad(), u"X"_s, u"1"_s));
+}
+
+} // namespace
+} // namespace tamu
