@@ -1,0 +1,41 @@
+#include "backup/fortschrittsanzeige.h"
+
+#include "backup/backupfile.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tamu {
+
+FortschrittsAnzeige::FortschrittsAnzeige(const QString& titel, QWidget* eltern)
+    : dialog_(std::make_unique<QProgressDialog>(QString(), u"Abbrechen"_s, 0, 100, eltern)) {
+    dialog_->setObjectName(u"SicherungFortschrittDialog"_s);
+    dialog_->setWindowTitle(titel);
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setMinimumDuration(500);
+    dialog_->setValue(0);
+}
+
+FortschrittsAnzeige::~FortschrittsAnzeige() {
+    dialog_->close();
+}
+
+void FortschrittsAnzeige::verbinden(TBackupFile& backup) {
+    QProgressDialog* dialog = dialog_.get();
+    backup.OnProgress = [dialog](TBackupFile&, const QString& datei, int prozent, bool& weiter) {
+        if (!datei.isEmpty() && dialog->labelText() != datei)
+            dialog->setLabelText(datei);
+        if (dialog->value() != prozent)
+            dialog->setValue(prozent);
+        // Keeps the window painted and lets the cancel button be pressed.
+        QCoreApplication::processEvents();
+        if (dialog->wasCanceled())
+            weiter = false;
+    };
+}
+
+} // namespace tamu

@@ -1,0 +1,187 @@
+#include "backup/sicherung.h"
+
+#include "backup/archivhilfen.h"
+#include "backup/backupfile.h"
+#include "backup/fortschrittsanzeige.h"
+#include "core/datum.h"
+#include "core/dialogservice.h"
+#include "core/parameterdatei.h"
+#include "core/pfade.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tamu {
+namespace {
+
+const QString speicherFilter = u"Tamu Backup-Datei (*.tmu);;alle Dateien (*)"_s;
+const QString oeffnenFilter = u"Tamu Backup-Dateien (*.tmu);;alle Dateien (*)"_s;
+
+QDate heute(const SicherungsKontext& k) {
+    return k.heute.isValid() ? k.heute : QDate::currentDate();
+}
+
+QString sicherungsVerzeichnisLesen(const SicherungsKontext& k) {
+    const QString verzeichnis = MitTrenner(
+        ParameterLesen(k.parameterDatei, u"SaveCopyVerz"_s).value_or(k.sicherungsVerzeichnis));
+    if (k.sicherungsVerzeichnisGelesen)
+        k.sicherungsVerzeichnisGelesen(verzeichnis);
+    return verzeichnis;
+}
+
+bool verzeichnisVorhanden(const QString& verzeichnis) {
+    return !verzeichnis.isEmpty() && QFileInfo(verzeichnis).isDir();
+}
+
+// The save dialog's default extension.
+QString mitEndung(const QString& datei) {
+    if (QFileInfo(datei).suffix().isEmpty())
+        return datei + u".tmu"_s;
+    return datei;
+}
+
+} // namespace
+
+QStringList SicherungsSpezifikationen(const SicherungsKontext& k) {
+    const QString stamm = MitTrenner(k.stammdatenVerzeichnis);
+    const QString prg = MitTrenner(k.prgDatenVerzeichnis);
+    return {stamm + u"*.*"_s, prg + u"*.doc"_s, prg + u"Felder.*"_s, prg + u"DrForm14.ini"_s,
+            prg + u"Duzer.ini"_s};
+}
+
+void TF_RestoreFile(const QString& stammdatenVerzeichnis, const QString& prgDatenVerzeichnis,
+                    QString& filename) {
+    Q_UNUSED(stammdatenVerzeichnis);
+    const QString datei = DateinamenTeil(filename);
+    const QString n = GrossAZ(datei);
+    const qsizetype punkt = n.lastIndexOf(u'.');
+    const QString e = punkt >= 0 ? n.mid(punkt) : QString();
+    const QString basis = e.isEmpty() ? n : n.left(n.indexOf(e));
+    // The main settings file travels in every backup and belongs beside
+    // the other settings file.
+    if (n == u"DRFORM14.INI"_s || n == u"LOGOP.INI"_s || n == u"DUZER.INI"_s || e == u".DOC"_s ||
+        basis == u"FELDER"_s)
+        filename = DateiImVerzeichnis(prgDatenVerzeichnis, datei);
+}
+
+QString SicherheitskopieName(const QString& verzeichnis, const QDate& tag) {
+    const QString basis = u"alt"_s + DatumZuJjMmTt(tag);
+    QString name = basis + u".tmu"_s;
+    for (int k = 2; DateiVorhanden(verzeichnis, name); ++k)
+        name = basis + u'_' + QString::number(k) + u".tmu"_s;
+    return name;
+}
+
+bool DatenSichern(const SicherungsKontext& k, bool mitDialog, const QString& dateiName,
+                  const QString& titel) {
+    QString verzeichnis = sicherungsVerzeichnisLesen(k);
+    if (!verzeichnisVorhanden(verzeichnis)) {
+        FehlerMeldung(
+            u"Das Standardverzeichnis \"%1\" zur Erstellung der Sicherheitskopien "
+            "existiert nicht. Bitte korrigieren Sie die Einstellungen."_s.arg(verzeichnis));
+        if (k.sicherungsEinstellungenZeigen)
+            k.sicherungsEinstellungenZeigen();
+        verzeichnis = sicherungsVerzeichnisLesen(k);
+    }
+
+    QString archiv = verzeichnis + dateiName;
+    if (mitDialog) {
+        const QString vorschlag = verzeichnisVorhanden(verzeichnis) ? archiv : dateiName;
+        const std::optional<QString> gewaehlt =
+            dialogService().dateiSpeichern(titel, vorschlag, speicherFilter);
+        if (!gewaehlt || gewaehlt->isEmpty())
+            return false;
+        archiv = mitEndung(*gewaehlt);
+    }
+
+    TBackupFile backup;
+    backup.MaxSize = 0;
+    backup.SetBackupMode(TBackupMode::bmAll);
+    backup.CompressionLevel = TCompressionLevel::clDefault;
+    backup.BackupTitle = u"Tamu - Backup"_s;
+    backup.SaveFileID = false;
+    backup.SetArchiveFlag = false;
+    bool ok = false;
+    {
+        FortschrittsAnzeige anzeige(titel, k.elternfenster);
+        anzeige.verbinden(backup);
+        ok = backup.Backup(SicherungsSpezifikationen(k), archiv);
+    }
+    if (ok && QFileInfo::exists(archiv)) {
+        if (mitDialog)
+            InfoMeldung(u"Die Tamu-Daten wurden in der Datei \"%1\" gesichert."_s.arg(archiv));
+        return true;
+    }
+    FehlerMeldung(u"Die Datensicherung schlug fehl."_s);
+    return false;
+}
+
+void SicherheitskopieErstellenActionExecute(const SicherungsKontext& k) {
+    const QDate tag = heute(k);
+    if (DatenSichern(k, true, DatumZuJjMmTt(tag) + u".tmu"_s, u"Daten sichern"_s)) {
+        if (!ParameterSchreiben(k.parameterDatei, u"LetzteSicherheitskopie"_s, DatumZuText(tag)))
+            FehlerMeldung(u"Das Datum der Sicherheitskopie konnte nicht in der Datei \"%1\" "
+                          "gespeichert werden."_s.arg(k.parameterDatei));
+    }
+}
+
+void AusSicherheitskopieWiederherstellenActionExecute(const SicherungsKontext& k) {
+    if (k.fragenObSpeichern && !k.fragenObSpeichern())
+        return;
+    if (k.befundNeu)
+        k.befundNeu();
+    if (Frage(u"Möchten Sie die aktuellen Tamu-Daten wirklich durch die zu importierenden Daten "
+              "ersetzen?"_s,
+              Knoepfe::JaNein) != Antwort::Ja)
+        return;
+
+    const QString verzeichnis = sicherungsVerzeichnisLesen(k);
+    const std::optional<QString> gewaehlt =
+        dialogService().dateiOeffnen(u"Tamu-Daten importieren"_s, verzeichnis, oeffnenFilter);
+    if (!gewaehlt || gewaehlt->isEmpty())
+        return;
+    const QString archiv = *gewaehlt;
+    if (!QFileInfo(archiv).isFile()) {
+        FehlerMeldung(u"Die Datei \"%1\" existiert nicht."_s.arg(archiv));
+        return;
+    }
+
+    const QString kopie = SicherheitskopieName(verzeichnis, heute(k));
+    if (DatenSichern(k, false, kopie, u"Daten sichern"_s)) {
+        InfoMeldung(u"Die aktuellen Tamu-Daten wurden sicherheitshalber in der Datei \"%1\" "
+                    "gespeichert."_s.arg(verzeichnis + kopie));
+    } else if (Frage(u"Die aktuellen Tamu-Daten konnten nicht in einer Sicherheitskopie "
+                     "gespeichert werden. Trotzdem fortfahren?\r\n(Falls Sie sich nicht sicher "
+                     "sind, klicken Sie auf <NEIN> und erstellen Sie zunächst eine "
+                     "Sicherheitskopie.)"_s,
+                     Knoepfe::JaNein) != Antwort::Ja) {
+        return;
+    }
+
+    TBackupFile backup;
+    backup.RestoreMode = TRestoreMode::rmAll;
+    backup.RestoreFullPath = false;
+    const QString stamm = MitTrenner(k.stammdatenVerzeichnis);
+    const QString prg = MitTrenner(k.prgDatenVerzeichnis);
+    backup.OnRestoreFile = [stamm, prg](TBackupFile&, QString& filename, std::int32_t, bool&) {
+        TF_RestoreFile(stamm, prg, filename);
+    };
+    bool ok = false;
+    {
+        FortschrittsAnzeige anzeige(u"Tamu-Daten importieren"_s, k.elternfenster);
+        anzeige.verbinden(backup);
+        ok = backup.Restore(archiv, stamm);
+    }
+    const QString unveraendert = u"Die vorhandenen Daten wurden nicht verändert."_s;
+    if (backup.Abbruch())
+        FehlerMeldung(*backup.Abbruch() + u"\r\n"_s + unveraendert);
+    else if (ok)
+        InfoMeldung(u"Die Daten wurden erfolgreich importiert."_s);
+    else
+        FehlerMeldung(u"Die Daten konnten nicht erfolgreich importiert werden.\r\n"_s +
+                      unveraendert);
+}
+
+} // namespace tamu
