@@ -1,117 +1,464 @@
 #include "data/tquery.h"
 
+#include "data/filter.h"
+#include "data/lokalsql.h"
+#include "data/sqlitehilfe.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace tamu {
 
-struct TQuery::Impl {};
+using namespace intern;
 
-TQuery::TQuery() = default;
+struct TQuery::Impl {
+    QString verzeichnis;
+    QStringList sql;
+    QHash<QString, QVariant> parameter;
+    bool aktiv = false;
+    QStringList namen;
+    std::vector<FeldArt> arten;
+    std::vector<std::vector<QVariant>> zeilen;
+    std::vector<int> sichtbar; // rows within the filter
+    int pos = 0;               // index into sichtbar
+    bool eof = true;
+    bool bof = true;
+    int geaendert = 0;
+    QString filter;
+    bool gefiltert = false;
+    QString fehler;
+
+    bool fehlschlag(const QString& text) {
+        fehler = text;
+        return false;
+    }
+
+    int index(const QString& feld) const {
+        for (qsizetype i = 0; i < namen.size(); ++i) {
+            if (namen[i].compare(feld, Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+        return -1;
+    }
+
+    bool filterAnwenden() {
+        sichtbar.clear();
+        if (!gefiltert || filter.trimmed().isEmpty()) {
+            sichtbar.reserve(zeilen.size());
+            for (size_t i = 0; i < zeilen.size(); ++i)
+                sichtbar.push_back(int(i));
+        } else {
+            QString f;
+            auto knoten = FilterLesen(filter, &f);
+            if (!knoten)
+                return fehlschlag(f);
+            if (!FilterBinden(*knoten, [this](const QString& n) { return index(n); }))
+                return fehlschlag(u"Ein Feld des Filters existiert nicht."_s);
+            for (size_t i = 0; i < zeilen.size(); ++i) {
+                if (FilterPruefen(*knoten, zeilen[i]))
+                    sichtbar.push_back(int(i));
+            }
+        }
+        pos = 0;
+        eof = bof = sichtbar.empty();
+        if (!sichtbar.empty())
+            bof = true;
+        return true;
+    }
+
+    const std::vector<QVariant>* aktuelleZeile() const {
+        if (!aktiv || sichtbar.empty())
+            return nullptr;
+        return &zeilen[size_t(sichtbar[size_t(pos)])];
+    }
+
+    bool bindenUndVorbereiten(Verbindung& db, const Uebersetzung& u,
+                              std::unique_ptr<Anweisung>& a) {
+        if (!db.oeffnen(u.dateien.value(0), false))
+            return fehlschlag(db.fehler());
+        for (qsizetype i = 1; i < u.dateien.size(); ++i) {
+            if (!db.anhaengen(u.dateien[i], u"t"_s + QString::number(i + 1)))
+                return fehlschlag(db.fehler());
+        }
+        a = std::make_unique<Anweisung>(db, u.sql);
+        if (!a->gueltig())
+            return fehlschlag(db.fehler());
+        for (auto it = parameter.cbegin(); it != parameter.cend(); ++it)
+            a->binden(it.key(), it.value());
+        return true;
+    }
+
+    bool sonderfall(const Uebersetzung& u) {
+        const QString pfad = u.dateien.value(0);
+        Verbindung db;
+        switch (u.art) {
+        case Uebersetzung::Art::Loeschen:
+            if (!QFileInfo(pfad).isFile())
+                return fehlschlag(u"Die Tabelle \"%1\" existiert nicht."_s.arg(pfad));
+            if (!db.oeffnen(pfad) || SpaltenLesen(db, u"main"_s).empty() ||
+                !db.ausfuehren(u"BEGIN EXCLUSIVE; COMMIT;"_s))
+                return fehlschlag(u"Die Tabelle \"%1\" kann nicht gelöscht werden."_s.arg(pfad));
+            db.schliessen();
+            QFile::remove(pfad + u"-journal"_s);
+            if (!QFile::remove(pfad))
+                return fehlschlag(u"Die Tabelle \"%1\" kann nicht gelöscht werden."_s.arg(pfad));
+            return true;
+        case Uebersetzung::Art::Anlegen:
+            if (QFileInfo::exists(pfad))
+                return fehlschlag(u"Die Tabelle \"%1\" existiert bereits."_s.arg(pfad));
+            if (!db.oeffnen(pfad, true) || !TabelleAnlegen(db, u.spalten)) {
+                const QString f = db.fehler();
+                db.schliessen();
+                QFile::remove(pfad);
+                return fehlschlag(f);
+            }
+            return true;
+        case Uebersetzung::Art::SpalteHinzufuegen:
+            if (!db.oeffnen(pfad) || SpaltenLesen(db, u"main"_s).empty())
+                return fehlschlag(db.fehler());
+            if (!db.ausfuehren(u"ALTER TABLE "_s + QLatin1StringView(kInnereTabelle) +
+                               u" ADD COLUMN "_s + u.spalten.value(0)))
+                return fehlschlag(db.fehler());
+            return true;
+        case Uebersetzung::Art::IndexAnlegen:
+            if (!db.oeffnen(pfad) || SpaltenLesen(db, u"main"_s).empty())
+                return fehlschlag(db.fehler());
+            if (!db.ausfuehren(u.spalten.value(0)))
+                return fehlschlag(db.fehler());
+            return true;
+        case Uebersetzung::Art::Allgemein:
+            break;
+        }
+        return false;
+    }
+};
+
+TQuery::TQuery()
+    : d(std::make_unique<Impl>()) {}
+
+TQuery::TQuery(const QString& verzeichnis)
+    : TQuery() {
+    d->verzeichnis = verzeichnis;
+}
+
 TQuery::~TQuery() = default;
-TQuery::TQuery([[maybe_unused]] const QString& verzeichnis) {}
-void TQuery::setVerzeichnis([[maybe_unused]] const QString& verzeichnis) {}
+
+void TQuery::setVerzeichnis(const QString& verzeichnis) {
+    d->verzeichnis = verzeichnis;
+}
 QString TQuery::verzeichnis() const {
-    return {};
+    return d->verzeichnis;
 }
 QStringList& TQuery::SQL() {
-    static QStringList s;
-    return s;
+    return d->sql;
 }
 const QStringList& TQuery::SQL() const {
-    static QStringList s;
-    return s;
+    return d->sql;
 }
-void TQuery::setSQL([[maybe_unused]] const QString& text) {}
-void TQuery::setParameter([[maybe_unused]] const QString& name,
-                          [[maybe_unused]] const QVariant& wert) {}
-void TQuery::ParameterLeeren() {}
+void TQuery::setSQL(const QString& text) {
+    d->sql = QStringList{text};
+}
+void TQuery::setParameter(const QString& name, const QVariant& wert) {
+    d->parameter.insert(name.startsWith(u':') ? name.mid(1) : name, wert);
+}
+void TQuery::ParameterLeeren() {
+    d->parameter.clear();
+}
+
 bool TQuery::Open() {
-    return false;
+    Close();
+    QString f;
+    const auto u = LokalSqlUebersetzen(d->sql.join(u'\n'), d->verzeichnis, &f);
+    if (!u)
+        return d->fehlschlag(f);
+    if (u->art != Uebersetzung::Art::Allgemein)
+        return d->fehlschlag(u"Die Anweisung liefert keine Ergebnismenge."_s);
+    Verbindung db;
+    std::unique_ptr<Anweisung> a;
+    if (u->dateien.isEmpty()) {
+        if (!db.oeffnen(u":memory:"_s, true))
+            return d->fehlschlag(db.fehler());
+        a = std::make_unique<Anweisung>(db, u->sql);
+        if (!a->gueltig())
+            return d->fehlschlag(db.fehler());
+        for (auto it = d->parameter.cbegin(); it != d->parameter.cend(); ++it)
+            a->binden(it.key(), it.value());
+    } else if (!d->bindenUndVorbereiten(db, *u, a)) {
+        return false;
+    }
+    const int n = a->spalten();
+    if (n == 0)
+        return d->fehlschlag(u"Die Anweisung liefert keine Ergebnismenge."_s);
+    std::vector<int> genommen;
+    QStringList namen;
+    std::vector<FeldArt> arten;
+    for (int i = 0; i < n; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(a->stmt(), i));
+        if (name.compare(QLatin1StringView(kReihenSpalte), Qt::CaseInsensitive) == 0)
+            continue;
+        genommen.push_back(i);
+        namen << name;
+        const char* typ = sqlite3_column_decltype(a->stmt(), i);
+        arten.push_back(typ ? ArtZuTyp(QString::fromUtf8(typ), false) : FeldArt::Text);
+    }
+    std::vector<std::vector<QVariant>> zeilen;
+    int rc;
+    while ((rc = a->schritt()) == SQLITE_ROW) {
+        std::vector<QVariant> zeile;
+        zeile.reserve(genommen.size());
+        for (int i : genommen)
+            zeile.push_back(a->wert(i));
+        zeilen.push_back(std::move(zeile));
+    }
+    if (rc != SQLITE_DONE)
+        return d->fehlschlag(QString::fromUtf8(sqlite3_errmsg(db.db())));
+    d->namen = namen;
+    d->arten = std::move(arten);
+    d->zeilen = std::move(zeilen);
+    d->aktiv = true;
+    if (!d->filterAnwenden()) {
+        d->gefiltert = false;
+        d->filterAnwenden();
+    }
+    d->fehler.clear();
+    return true;
 }
+
 bool TQuery::ExecSQL() {
-    return false;
+    Close();
+    d->geaendert = 0;
+    QString f;
+    const auto u = LokalSqlUebersetzen(d->sql.join(u'\n'), d->verzeichnis, &f);
+    if (!u)
+        return d->fehlschlag(f);
+    if (u->art != Uebersetzung::Art::Allgemein)
+        return d->sonderfall(*u);
+    Verbindung db;
+    std::unique_ptr<Anweisung> a;
+    if (!d->bindenUndVorbereiten(db, *u, a))
+        return false;
+    int rc;
+    while ((rc = a->schritt()) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        return d->fehlschlag(QString::fromUtf8(sqlite3_errmsg(db.db())));
+    d->geaendert = sqlite3_changes(db.db());
+    d->fehler.clear();
+    return true;
 }
+
 int TQuery::geaenderteZeilen() const {
-    return 0;
+    return d->geaendert;
 }
-void TQuery::Close() {}
+
+void TQuery::Close() {
+    d->aktiv = false;
+    d->namen.clear();
+    d->arten.clear();
+    d->zeilen.clear();
+    d->sichtbar.clear();
+    d->pos = 0;
+    d->eof = d->bof = true;
+}
+
 bool TQuery::Active() const {
-    return false;
+    return d->aktiv;
 }
 QStringList TQuery::feldNamen() const {
-    return {};
+    return d->namen;
 }
-bool TQuery::FeldVorhanden([[maybe_unused]] const QString& feld) const {
-    return false;
+bool TQuery::FeldVorhanden(const QString& feld) const {
+    return d->index(feld) >= 0;
 }
-int TQuery::feldIndex([[maybe_unused]] const QString& feld) const {
-    return 0;
+int TQuery::feldIndex(const QString& feld) const {
+    return d->index(feld);
 }
+
+std::optional<FeldArt> TQuery::feldArt(const QString& feld) const {
+    const int i = d->index(feld);
+    if (i < 0)
+        return std::nullopt;
+    return d->arten[size_t(i)];
+}
+
 bool TQuery::First() {
-    return false;
+    d->pos = 0;
+    d->bof = true;
+    d->eof = d->sichtbar.empty();
+    return !d->sichtbar.empty();
 }
+
 bool TQuery::Last() {
-    return false;
+    if (d->sichtbar.empty())
+        return First();
+    d->pos = int(d->sichtbar.size()) - 1;
+    d->eof = true;
+    d->bof = false;
+    return true;
 }
+
 bool TQuery::Next() {
-    return false;
+    if (d->sichtbar.empty() || d->pos + 1 >= int(d->sichtbar.size())) {
+        d->eof = true;
+        return false;
+    }
+    ++d->pos;
+    d->bof = false;
+    return true;
 }
+
 bool TQuery::Prior() {
-    return false;
+    if (d->pos <= 0) {
+        d->bof = true;
+        return false;
+    }
+    --d->pos;
+    d->eof = false;
+    return true;
 }
+
 bool TQuery::Eof() const {
-    return false;
+    return !d->aktiv || d->eof || d->sichtbar.empty();
 }
 bool TQuery::Bof() const {
-    return false;
+    return !d->aktiv || d->bof;
 }
 bool TQuery::IstLeer() const {
-    return false;
+    return d->sichtbar.empty();
 }
 int TQuery::RecordCount() const {
-    return 0;
+    return d->aktiv ? int(d->sichtbar.size()) : 0;
 }
 int TQuery::RecNo() const {
-    return 0;
+    return d->sichtbar.empty() ? 0 : d->pos + 1;
 }
-bool TQuery::setRecNo([[maybe_unused]] int nummer) {
+
+bool TQuery::setRecNo(int nummer) {
+    if (nummer < 1 || nummer > int(d->sichtbar.size()))
+        return false;
+    d->pos = nummer - 1;
+    d->eof = d->bof = false;
+    return true;
+}
+
+bool TQuery::MoveBy(int schritte) {
+    bool ok = true;
+    for (; schritte > 0 && ok; --schritte)
+        ok = Next();
+    for (; schritte < 0 && ok; ++schritte)
+        ok = Prior();
+    return ok;
+}
+
+bool TQuery::Locate(const QString& feld, const QString& wert, bool ohneGrossKlein) {
+    const int s = d->index(feld);
+    if (s < 0)
+        return d->fehlschlag(u"Das Feld \"%1\" existiert nicht."_s.arg(feld));
+    const auto vergleich = ohneGrossKlein ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (size_t i = 0; i < d->sichtbar.size(); ++i) {
+        const QVariant& z = d->zeilen[size_t(d->sichtbar[i])][size_t(s)];
+        const QString text = z.isNull() ? QString() : z.toString();
+        if (text.compare(wert, vergleich) == 0) {
+            d->pos = int(i);
+            d->eof = d->bof = false;
+            return true;
+        }
+    }
     return false;
 }
-bool TQuery::MoveBy([[maybe_unused]] int schritte) {
-    return false;
+
+QVariant TQuery::Wert(const QString& feld) const {
+    const auto* zeile = d->aktuelleZeile();
+    const int s = d->index(feld);
+    if (!zeile || s < 0)
+        return {};
+    return (*zeile)[size_t(s)];
 }
-bool TQuery::Locate([[maybe_unused]] const QString& feld, [[maybe_unused]] const QString& wert,
-                    [[maybe_unused]] bool ohneGrossKlein) {
-    return false;
+
+QString TQuery::AlsText(const QString& feld) const {
+    const auto* zeile = d->aktuelleZeile();
+    const int s = d->index(feld);
+    if (!zeile || s < 0)
+        return {};
+    return ZellText(d->pos, s);
 }
-QString TQuery::AlsText([[maybe_unused]] const QString& feld) const {
-    return {};
+
+bool TQuery::AlsBoolean(const QString& feld) const {
+    const QVariant w = Wert(feld);
+    if (w.isNull() || !w.isValid())
+        return false;
+    if (w.typeId() == QMetaType::QString) {
+        const QString t = w.toString().trimmed().toLower();
+        return t == u"true"_s || t == u"1"_s || t == u"t"_s;
+    }
+    return w.toLongLong() != 0;
 }
-bool TQuery::AlsBoolean([[maybe_unused]] const QString& feld) const {
-    return false;
+
+qint64 TQuery::AlsInteger(const QString& feld) const {
+    bool ok = false;
+    const qint64 z = Wert(feld).toLongLong(&ok);
+    return ok ? z : 0;
 }
-qint64 TQuery::AlsInteger([[maybe_unused]] const QString& feld) const {
-    return 0;
+
+QVariant TQuery::Zelle(int zeile, int spalte) const {
+    if (zeile < 0 || zeile >= int(d->sichtbar.size()) || spalte < 0 ||
+        spalte >= int(d->namen.size()))
+        return {};
+    return d->zeilen[size_t(d->sichtbar[size_t(zeile)])][size_t(spalte)];
 }
-QVariant TQuery::Wert([[maybe_unused]] const QString& feld) const {
-    return {};
+
+QString TQuery::ZellText(int zeile, int spalte) const {
+    const QVariant w = Zelle(zeile, spalte);
+    if (w.isNull() || !w.isValid())
+        return {};
+    if (d->arten[size_t(spalte)] == FeldArt::Boolean && w.typeId() != QMetaType::QString)
+        return w.toLongLong() != 0 ? u"True"_s : u"False"_s;
+    if (w.typeId() == QMetaType::Double)
+        return QString::number(w.toDouble());
+    return w.toString();
 }
-QVariant TQuery::Zelle([[maybe_unused]] int zeile, [[maybe_unused]] int spalte) const {
-    return {};
+
+void TQuery::setFilter(const QString& ausdruck) {
+    d->filter = ausdruck;
+    if (d->aktiv && d->gefiltert && !d->filterAnwenden()) {
+        d->gefiltert = false;
+        d->filterAnwenden();
+    }
 }
-QString TQuery::ZellText([[maybe_unused]] int zeile, [[maybe_unused]] int spalte) const {
-    return {};
-}
-void TQuery::setFilter([[maybe_unused]] const QString& ausdruck) {}
+
 QString TQuery::Filter() const {
-    return {};
+    return d->filter;
 }
-bool TQuery::setFiltered([[maybe_unused]] bool ein) {
-    return false;
+
+bool TQuery::setFiltered(bool ein) {
+    d->gefiltert = ein;
+    if (!d->aktiv) {
+        if (ein && !d->filter.trimmed().isEmpty()) {
+            QString f;
+            if (!FilterLesen(d->filter, &f)) {
+                d->gefiltert = false;
+                return d->fehlschlag(f);
+            }
+        }
+        return true;
+    }
+    if (!d->filterAnwenden()) {
+        const QString f = d->fehler;
+        d->gefiltert = false;
+        d->filterAnwenden();
+        return d->fehlschlag(f);
+    }
+    return true;
 }
+
 bool TQuery::Filtered() const {
-    return false;
+    return d->gefiltert;
 }
 QString TQuery::letzterFehler() const {
-    return {};
+    return d->fehler;
 }
 
 } // namespace tamu

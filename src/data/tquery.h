@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ttable.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -44,6 +46,7 @@ public:
     QStringList feldNamen() const;
     bool FeldVorhanden(const QString& feld) const;
     int feldIndex(const QString& feld) const; // -1 when missing
+    std::optional<FeldArt> feldArt(const QString& feld) const;
 
     // Walking the (filtered) result.
     bool First();

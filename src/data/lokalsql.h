@@ -1,0 +1,30 @@
+#pragma once
+
+// Internal to the table engine: the local SQL of the program translated to
+// SQLite over table files.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tamu::intern {
+
+struct Uebersetzung {
+    enum class Art { Allgemein, Anlegen, Loeschen, SpalteHinzufuegen, IndexAnlegen };
+    Art art = Art::Allgemein;
+    // Allgemein: the SQLite text; the first file is the main database,
+    // the others are attached as t2, t3, ...
+    QString sql;
+    QStringList dateien;
+    // Anlegen: column definitions; SpalteHinzufuegen: the one definition;
+    // IndexAnlegen: the SQLite statement on the inner table.
+    QStringList spalten;
+};
+
+std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QString& verzeichnis,
+                                                QString* fehler);
+
+// "Character(100)" -> "CHAR(100)", "Boolean" -> "BOOLEAN", "Blob(3)" -> memo...
+QString TypUebersetzen(const QString& typ);
+
+} // namespace tamu::intern

@@ -1,0 +1,316 @@
+#include "data/sqlitehilfe.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tamu::intern {
+
+QString SqlName(const QString& name) {
+    QString n = name;
+    n.replace(u'"', u"\"\""_s);
+    return u'"' + n + u'"';
+}
+
+QString SqlText(const QString& text) {
+    QString t = text;
+    t.replace(u'\'', u"''"_s);
+    return u'\'' + t + u'\'';
+}
+
+QString Falten(const QString& text) {
+    return text.toCaseFolded();
+}
+
+namespace {
+
+// Reads one code point of UTF-8; the collations below compare folded
+// letters without building strings, as they run for every row of a sort.
+char32_t Lesen(const unsigned char*& p, const unsigned char* ende) {
+    const unsigned char c = *p++;
+    if (c < 0x80)
+        return c;
+    int weitere = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t z = c & (0x3F >> weitere);
+    while (weitere-- > 0 && p < ende && (*p & 0xC0) == 0x80)
+        z = (z << 6) | (*p++ & 0x3F);
+    return z;
+}
+
+char32_t Klein(char32_t z) {
+    if (z < 0x80)
+        return (z >= 'A' && z <= 'Z') ? z + 32 : z;
+    return QChar::toCaseFolded(z);
+}
+
+// With umlaute set, ä/ö/ü sort as a/o/u and ß as ss.
+int FaltenVergleichen(const void* a, int la, const void* b, int lb, bool umlaute) {
+    auto pa = static_cast<const unsigned char*>(a);
+    auto pb = static_cast<const unsigned char*>(b);
+    const auto ea = pa + la;
+    const auto eb = pb + lb;
+    char32_t na = 0, nb = 0; // the second s of a folded ß
+    auto naechstes = [umlaute](const unsigned char*& p, const unsigned char* e,
+                               char32_t& nachgereicht) -> char32_t {
+        if (nachgereicht) {
+            const char32_t z = nachgereicht;
+            nachgereicht = 0;
+            return z;
+        }
+        char32_t z = Klein(Lesen(p, e));
+        if (umlaute) {
+            switch (z) {
+            case U'ä':
+                return U'a';
+            case U'ö':
+                return U'o';
+            case U'ü':
+                return U'u';
+            case U'ß':
+                nachgereicht = U's';
+                return U's';
+            default:
+                break;
+            }
+        }
+        return z;
+    };
+    while ((pa < ea || na) && (pb < eb || nb)) {
+        const char32_t za = naechstes(pa, ea, na);
+        const char32_t zb = naechstes(pb, eb, nb);
+        if (za != zb)
+            return za < zb ? -1 : 1;
+    }
+    const bool restA = pa < ea || na;
+    const bool restB = pb < eb || nb;
+    return restA == restB ? 0 : (restA ? 1 : -1);
+}
+
+int GleichOhneGrossKlein(void*, int la, const void* a, int lb, const void* b) {
+    return FaltenVergleichen(a, la, b, lb, false);
+}
+
+// Sorting as a German reader expects: umlauts beside their base letter,
+// case second, exact text last.
+int DeutschSortieren(void*, int la, const void* a, int lb, const void* b) {
+    int c = FaltenVergleichen(a, la, b, lb, true);
+    if (c == 0)
+        c = FaltenVergleichen(a, la, b, lb, false);
+    if (c == 0) {
+        c = std::memcmp(a, b, size_t(std::min(la, lb)));
+        if (c == 0)
+            c = la - lb;
+    }
+    return c;
+}
+
+} // namespace
+
+Verbindung::~Verbindung() {
+    schliessen();
+}
+
+bool Verbindung::oeffnen(const QString& pfad, bool anlegen) {
+    schliessen();
+    if (!anlegen && !QFileInfo(pfad).isFile()) {
+        m_fehler = u"Die Datei \"%1\" existiert nicht."_s.arg(pfad);
+        return false;
+    }
+    const int flags =
+        SQLITE_OPEN_READWRITE | (anlegen ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    const QByteArray name = pfad.toUtf8();
+    if (sqlite3_open_v2(name.constData(), &m_db, flags, nullptr) != SQLITE_OK) {
+        m_fehler = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
+                        : u"Die Datei kann nicht geöffnet werden."_s;
+        schliessen();
+        return false;
+    }
+    sqlite3_busy_timeout(m_db, kWarteMillisekunden);
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_create_collation(m_db, "DEUTSCH_NOCASE", SQLITE_UTF8, nullptr, GleichOhneGrossKlein);
+    sqlite3_create_collation(m_db, "DEUTSCH", SQLITE_UTF8, nullptr, DeutschSortieren);
+    // The data directory may lie on a network share: no WAL, full sync.
+    sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    return true;
+}
+
+void Verbindung::schliessen() {
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+bool Verbindung::ausfuehren(const QString& sql) {
+    if (!m_db)
+        return false;
+    char* meldung = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_exec(m_db, text.constData(), nullptr, nullptr, &meldung) != SQLITE_OK) {
+        m_fehler = meldung ? QString::fromUtf8(meldung) : fehler();
+        sqlite3_free(meldung);
+        return false;
+    }
+    return true;
+}
+
+bool Verbindung::anhaengen(const QString& pfad, const QString& schema) {
+    if (!QFileInfo(pfad).isFile()) {
+        m_fehler = u"Die Datei \"%1\" existiert nicht."_s.arg(pfad);
+        return false;
+    }
+    Anweisung a(*this, u"ATTACH DATABASE ?1 AS "_s + SqlName(schema));
+    if (!a.gueltig())
+        return false;
+    a.binden(1, pfad);
+    return a.schritt() == SQLITE_DONE;
+}
+
+QString Verbindung::fehler() const {
+    if (!m_fehler.isEmpty())
+        return m_fehler;
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+}
+
+Anweisung::Anweisung(Verbindung& verbindung, const QString& sql) {
+    if (!verbindung.db())
+        return;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(verbindung.db(), text.constData(), int(text.size()), &m_stmt, nullptr) !=
+        SQLITE_OK) {
+        verbindung.setzeFehler(QString::fromUtf8(sqlite3_errmsg(verbindung.db())));
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+}
+
+Anweisung::~Anweisung() {
+    sqlite3_finalize(m_stmt);
+}
+
+void Anweisung::binden(int index, const QVariant& wert) {
+    if (!m_stmt)
+        return;
+    if (!wert.isValid() || wert.isNull()) {
+        sqlite3_bind_null(m_stmt, index);
+        return;
+    }
+    switch (wert.typeId()) {
+    case QMetaType::Bool:
+        sqlite3_bind_int(m_stmt, index, wert.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+        sqlite3_bind_int64(m_stmt, index, wert.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(m_stmt, index, wert.toDouble());
+        break;
+    default: {
+        const QByteArray t = wert.toString().toUtf8();
+        sqlite3_bind_text(m_stmt, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+bool Anweisung::binden(const QString& name, const QVariant& wert) {
+    if (!m_stmt)
+        return false;
+    const QByteArray n = (u':' + name).toUtf8();
+    const int index = sqlite3_bind_parameter_index(m_stmt, n.constData());
+    if (index == 0)
+        return false;
+    binden(index, wert);
+    return true;
+}
+
+int Anweisung::schritt() {
+    return m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE;
+}
+
+void Anweisung::zuruecksetzen() {
+    if (m_stmt) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+}
+
+int Anweisung::spalten() const {
+    return m_stmt ? sqlite3_column_count(m_stmt) : 0;
+}
+
+QVariant Anweisung::wert(int spalte) const {
+    switch (sqlite3_column_type(m_stmt, spalte)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_stmt, spalte)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, spalte));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        return QVariant(text(spalte));
+    }
+}
+
+QString Anweisung::text(int spalte) const {
+    const auto* t = sqlite3_column_text(m_stmt, spalte);
+    if (!t)
+        return QString();
+    return QString::fromUtf8(reinterpret_cast<const char*>(t),
+                             sqlite3_column_bytes(m_stmt, spalte));
+}
+
+FeldArt ArtZuTyp(const QString& typ, bool schluessel) {
+    const QString t = typ.toUpper();
+    if (t.contains(u"BOOL"_s) || t.contains(u"LOGICAL"_s))
+        return FeldArt::Boolean;
+    if (t.contains(u"MEMO"_s) || t.contains(u"BLOB"_s) || t == u"TEXT"_s)
+        return FeldArt::Memo;
+    if (t.contains(u"INT"_s))
+        return schluessel ? FeldArt::AutoInc : FeldArt::Integer;
+    return FeldArt::Text;
+}
+
+std::vector<Spalte> SpaltenLesen(Verbindung& verbindung, const QString& schema, bool* hatReihe,
+                                 bool* gefunden) {
+    std::vector<Spalte> spalten;
+    bool reihe = false;
+    Anweisung a(verbindung, u"PRAGMA "_s + SqlName(schema) + u".table_info("_s +
+                                QString::fromLatin1(kInnereTabelle) + u')');
+    while (a.gueltig() && a.schritt() == SQLITE_ROW) {
+        const QString name = a.text(1);
+        if (name.compare(QLatin1StringView(kReihenSpalte), Qt::CaseInsensitive) == 0) {
+            reihe = true;
+            continue;
+        }
+        const QString typ = a.text(2);
+        spalten.push_back({name, ArtZuTyp(typ, sqlite3_column_int(a.stmt(), 5) == 1), typ});
+    }
+    if (hatReihe)
+        *hatReihe = reihe;
+    if (gefunden)
+        *gefunden = !spalten.empty() || reihe;
+    return spalten;
+}
+
+bool TabelleAnlegen(Verbindung& verbindung, const QStringList& spalten) {
+    const QString t = QString::fromLatin1(kInnereTabelle);
+    const QString r = QString::fromLatin1(kReihenSpalte);
+    QStringList defs = spalten;
+    defs << r + u" REAL"_s;
+    // A row written without a place (by SQL) goes last.
+    return verbindung.ausfuehren(
+        u"BEGIN; CREATE TABLE "_s + t + u" ("_s + defs.join(u", "_s) + u"); CREATE INDEX "_s + t +
+        u"_reihe ON "_s + t + u'(' + r + u"); CREATE TRIGGER "_s + t +
+        u"_platz AFTER INSERT ON "_s + t + u" WHEN new."_s + r + u" IS NULL BEGIN UPDATE "_s + t +
+        u" SET "_s + r + u" = (SELECT coalesce(max("_s + r + u"), 0) + 1 FROM "_s + t +
+        u") WHERE rowid = new.rowid; END; COMMIT;"_s);
+}
+
+} // namespace tamu::intern
