@@ -1,6 +1,6 @@
 # tamu_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest executable per area; it runs with the offscreen platform so
-# that widget tests need no display.
+# that widget tests need no display, on a screen of a fixed size (offscreen.json).
 function(tamu_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -8,6 +8,6 @@ function(tamu_add_test name)
         GTest::gtest Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/offscreen.json;LC_ALL=C.UTF-8"
         WORKING_DIRECTORY ${TAMU_BIN_DIR})
 endfunction()

@@ -74,7 +74,9 @@ void TMainForm::FormCreate() {
     QFont schrift(u"Arial"_s);
     setFont(schrift);
     resize(entworfeneGroesse);
-    setMinimumSize(835, 670);
+    // The minimum window size of 835 x 670 includes the frame; Qt's minimum
+    // is the client area, which is the designed size.
+    setMinimumSize(entworfeneGroesse);
 
     aktionenAnlegen();
     menuesAnlegen();

@@ -3,7 +3,7 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TAMU_OFFSCREEN_KONFIG);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamu"));
     ::testing::InitGoogleTest(&argc, argv);

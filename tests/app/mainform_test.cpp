@@ -1,0 +1,152 @@
+#include "app/mainform.h"
+
+#include "app/anwendungsfenster.h"
+#include "core/datum.h"
+#include "core/parameterdatei.h"
+#include "scripteddialogservice.h"
+#include "tempverzeichnis.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tamu {
+namespace {
+
+class Hauptfenster : public ::testing::Test {
+protected:
+    std::unique_ptr<Anwendungsfenster> starten() {
+        auto fenster = FensterAnlegen(tmp.pfad(), tmp.pfad());
+        fenster->MainForm->setDatenSichern([this](const QString& titel, const QString& archiv) {
+            sicherungen << titel + u'|' + archiv;
+            return true;
+        });
+        return fenster;
+    }
+    QString ini() const { return tmp.datei(u"PrgDaten/Duzer.ini"_s); }
+    QString lies(const QString& name) const {
+        return ParameterLesen(ini(), name).value_or(u"<fehlt>"_s);
+    }
+
+    test::TempVerzeichnis tmp;
+    test::ScriptedDialogService dialoge;
+    QStringList sicherungen;
+};
+
+TEST_F(Hauptfenster, ErsterStartInLeeremVerzeichnis) {
+    auto fenster = starten();
+    TMainForm& form = *fenster->MainForm;
+    EXPECT_FALSE(form.beendenAngefordert());
+    for (const QString& ordner : {u"Temp"_s, u"StDaten"_s, u"PrgDaten"_s, u"Word"_s})
+        EXPECT_TRUE(QDir(tmp.datei(ordner)).exists()) << ordner.toStdString();
+    EXPECT_EQ(lies(u"StDatenVerz"_s), tmp.datei(u"StDaten"_s) + QDir::separator());
+    EXPECT_EQ(lies(u"AutoSavecopy"_s), u"1"_s);
+
+    form.show();
+    EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(form.windowTitle(), u"Neuer Befund - Tamu - Logopädische Befundberichte 2.0"_s);
+    EXPECT_EQ(lies(u"LetzteSicherheitskopie"_s), DatumZuText(QDate::currentDate()));
+    EXPECT_TRUE(sicherungen.isEmpty());
+    EXPECT_FALSE(form.BefundSpeichernAction->isEnabled());
+    form.close();
+    EXPECT_EQ(lies(u"WindowState"_s), u"wsMaximized"_s);
+    EXPECT_EQ(lies(u"WindowWidth"_s), u"<fehlt>"_s);
+}
+
+TEST_F(Hauptfenster, FaelligeSicherungSchlaegtDasArchivVor) {
+    QDir().mkpath(tmp.datei(u"PrgDaten"_s));
+    const QDate vorZwanzigTagen = QDate::currentDate().addDays(-20);
+    ParameterSchreiben(ini(), u"LetzteSicherheitskopie"_s, DatumZuText(vorZwanzigTagen));
+    ParameterSchreiben(ini(), u"SavecopyVerz"_s, u"/sicherung/"_s);
+    auto fenster = starten();
+    fenster->MainForm->show();
+    ASSERT_EQ(sicherungen.size(), 1);
+    EXPECT_EQ(sicherungen[0], u"Sicherheitskopie der Daten erstellen|/sicherung/"_s +
+                                  DatumZuJjMmTt(QDate::currentDate()) + u".tmu"_s);
+    EXPECT_EQ(lies(u"LetzteSicherheitskopie"_s), DatumZuText(QDate::currentDate()));
+}
+
+TEST_F(Hauptfenster, FenstergeometrieAusDenEinstellungen) {
+    QDir().mkpath(tmp.datei(u"PrgDaten"_s));
+    ParameterSchreiben(ini(), u"WindowState"_s, u"wsNormal"_s);
+    ParameterSchreiben(ini(), u"WindowHeight"_s, u"700"_s);
+    ParameterSchreiben(ini(), u"WindowTop"_s, u"40"_s);
+    ParameterSchreiben(ini(), u"WindowLeft"_s, u"30"_s);
+    auto fenster = starten();
+    TMainForm& form = *fenster->MainForm;
+    form.show();
+    EXPECT_FALSE(form.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(form.width(), 827); // the designed width is kept
+    EXPECT_EQ(form.height(), 700);
+    EXPECT_EQ(form.pos(), QPoint(30, 40));
+
+    form.resize(900, 720);
+    form.close();
+    EXPECT_EQ(lies(u"WindowState"_s), u"wsNormal"_s);
+    EXPECT_EQ(lies(u"WindowWidth"_s), u"900"_s);
+    EXPECT_EQ(lies(u"WindowHeight"_s), u"720"_s);
+}
+
+TEST_F(Hauptfenster, MinimiertGeschlossenSpeichertKeineGeometrie) {
+    QDir().mkpath(tmp.datei(u"PrgDaten"_s));
+    ParameterSchreiben(ini(), u"WindowState"_s, u"wsNormal"_s);
+    auto fenster = starten();
+    TMainForm& form = *fenster->MainForm;
+    form.show();
+    form.setWindowState(Qt::WindowMinimized);
+    form.close();
+    EXPECT_EQ(lies(u"WindowState"_s), u"wsNormal"_s);
+    EXPECT_EQ(lies(u"WindowWidth"_s), u"<fehlt>"_s);
+}
+
+TEST_F(Hauptfenster, MenuesUndTastenkuerzel) {
+    auto fenster = starten();
+    TMainForm& form = *fenster->MainForm;
+    QStringList menues;
+    for (QAction* a : form.menuBar()->actions())
+        menues << a->text();
+    EXPECT_EQ(menues, (QStringList{u"Befund"_s, u"Bearbeiten"_s, u"Stammdaten"_s, u"Ansicht"_s,
+                                   u"Extra"_s, u"Hilfe"_s}));
+
+    QStringList befund;
+    for (QAction* a : form.menuBar()->actions().first()->menu()->actions())
+        befund << (a->isSeparator() ? u"-"_s : a->text());
+    EXPECT_EQ(befund, (QStringList{u"Neu"_s, u"Öffnen..."_s, u"-"_s, u"Speichern"_s,
+                                   u"Speichern unter..."_s, u"-"_s, u"Drucken..."_s,
+                                   u"Befundbericht in Word öffnen..."_s,
+                                   u"Befundbericht in Word neu generieren..."_s, u"-"_s,
+                                   u"Löschen"_s, u"-"_s, u"Beenden"_s}));
+
+    const std::pair<const char*, QString> kuerzel[] = {
+        {"BefundSpeichernUnterAction", u"Ctrl+Alt+S"_s},
+        {"AnsichtUmschaltenAction", u"F3"_s},
+        {"AusSicherheitskopieWiederherstellenAction", u"Ctrl+Alt+I"_s},
+        {"HilfeSuchenAction", u"Ctrl+Alt+F1"_s},
+        {"EditDelete1", u"Del"_s},
+        {"BefundInWordNeuGenerierenAction", QString()},
+    };
+    for (const auto& [name, taste] : kuerzel) {
+        ASSERT_NE(form.aktion(name), nullptr) << name;
+        EXPECT_EQ(form.aktion(name)->shortcut(), QKeySequence(taste)) << name;
+    }
+    EXPECT_EQ(form.aktion("FragenAnregungenAction")->toolTip(),
+              u"Haben Sie Fragen oder Anregungen zum Programm?"_s);
+    // The word-processor actions stay hidden while the setting is off.
+    EXPECT_FALSE(form.BefundWordDateiOeffnenAction->isVisible());
+}
+
+TEST_F(Hauptfenster, HilfeOhneHilfedateiMeldetDenFehler) {
+    auto fenster = starten();
+    fenster->MainForm->aktion("HilfeInhaltAction")->trigger();
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_EQ(dialoge.meldungen()[0].art, MeldungsArt::Fehler);
+    EXPECT_TRUE(dialoge.meldungen()[0].text.contains(u"hilfe.hlp"_s));
+}
+
+} // namespace
+} // namespace tamu
