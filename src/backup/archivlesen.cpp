@@ -127,11 +127,13 @@ struct ArchivLesen {
 
     bool verzeichnisAnlegen(const QString& verzeichnis) {
         QStringList fehlend;
-        QDir d(verzeichnis);
-        while (!d.exists()) {
-            fehlend.prepend(d.absolutePath());
-            if (!d.cdUp())
+        QString d = QDir::cleanPath(QDir(verzeichnis).absolutePath());
+        while (!QFileInfo::exists(d)) {
+            fehlend.prepend(d);
+            const QString oben = QFileInfo(d).absolutePath();
+            if (oben == d)
                 break;
+            d = oben;
         }
         for (const QString& f : fehlend) {
             if (!QDir().mkdir(f))
