@@ -31,8 +31,7 @@ constexpr int HoechsteNummer = 10000;
 
 TBefundSpeichernForm::TBefundSpeichernForm(QWidget* parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::TBefundSpeichernForm>())
-{
+    , ui(std::make_unique<Ui::TBefundSpeichernForm>()) {
     ui->setupUi(this);
     setModal(true);
     QFont schrift(u"Arial"_s);
@@ -69,18 +68,15 @@ TBefundSpeichernForm::TBefundSpeichernForm(QWidget* parent)
 
 TBefundSpeichernForm::~TBefundSpeichernForm() = default;
 
-void TBefundSpeichernForm::setKontext(const BefundKontext& kontext)
-{
+void TBefundSpeichernForm::setKontext(const BefundKontext& kontext) {
     kontext_ = kontext;
 }
 
-QTableView* TBefundSpeichernForm::grid() const
-{
+QTableView* TBefundSpeichernForm::grid() const {
     return ui->DBGrid1;
 }
 
-void TBefundSpeichernForm::Sortieren(const QString& spalte)
-{
+void TBefundSpeichernForm::Sortieren(const QString& spalte) {
     const QString beschreibung = ui->Edit1->text();
     const QString alt = query_.SQL().join(u'\n');
     query_.Close();
@@ -88,8 +84,9 @@ void TBefundSpeichernForm::Sortieren(const QString& spalte)
     query_.setVerzeichnis(kontext_.parameter ? kontext_.parameter->StammdatenVerzeichnis
                                              : QString());
     const bool absteigend = alt.contains(u"order by "_s + spalte + u" asc"_s);
-    query_.SQL() << u"select BefundIDmanuell, Beschreibung, BefundID from \"Befunde.db\" order by "_s +
-                        spalte + (absteigend ? u" desc"_s : u" asc"_s);
+    query_.SQL()
+        << u"select BefundIDmanuell, Beschreibung, BefundID from \"Befunde.db\" order by "_s +
+               spalte + (absteigend ? u" desc"_s : u" asc"_s);
     const bool offen = query_.Open();
     GridFormatieren();
     if (!offen) {
@@ -104,14 +101,13 @@ void TBefundSpeichernForm::Sortieren(const QString& spalte)
     ui->Edit1->setText(beschreibung);
 }
 
-void TBefundSpeichernForm::GridFormatieren()
-{
+void TBefundSpeichernForm::GridFormatieren() {
     modell_->neuLaden();
     AktionenPruefen();
     if (!query_.Active())
         return;
-    const QString prgDaten = kontext_.verzeichnisse ? kontext_.verzeichnisse->PrgDatenVerzeichnis
-                                                    : QString();
+    const QString prgDaten =
+        kontext_.verzeichnisse ? kontext_.verzeichnisse->PrgDatenVerzeichnis : QString();
     const QString text = query_.SQL().join(u'\n');
     for (int i = 0; i < modell_->columnCount(); ++i) {
         const QString feld = modell_->feldName(i);
@@ -123,21 +119,18 @@ void TBefundSpeichernForm::GridFormatieren()
     SpaltenBreitenAnpassen();
 }
 
-void TBefundSpeichernForm::SpaltenBreitenAnpassen()
-{
+void TBefundSpeichernForm::SpaltenBreitenAnpassen() {
     if (modell_->columnCount() < 2)
         return;
     const int rest = ui->DBGrid1->viewport()->width() - ui->DBGrid1->columnWidth(0);
     ui->DBGrid1->setColumnWidth(1, qMax(rest, 20));
 }
 
-void TBefundSpeichernForm::AktionenPruefen()
-{
+void TBefundSpeichernForm::AktionenPruefen() {
     ui->BefundLoeschenAction->setEnabled(query_.Active() && query_.RecordCount() > 0);
 }
 
-QString TBefundSpeichernForm::BeschreibungVorschlagen() const
-{
+QString TBefundSpeichernForm::BeschreibungVorschlagen() const {
     QString text;
     if (kontext_.gewaehltePatientenID && kontext_.parameter) {
         text = Trimmen(PatientZuPatientenID(kontext_.parameter->StammdatenVerzeichnis,
@@ -167,8 +160,7 @@ QString TBefundSpeichernForm::BeschreibungVorschlagen() const
     return Trimmen(text);
 }
 
-void TBefundSpeichernForm::showEvent(QShowEvent* ereignis)
-{
+void TBefundSpeichernForm::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     Sortieren(u"Beschreibung"_s);
     ui->Edit1->setText(BeschreibungVorschlagen());
@@ -177,8 +169,7 @@ void TBefundSpeichernForm::showEvent(QShowEvent* ereignis)
     ui->Edit1->setFocus();
 }
 
-void TBefundSpeichernForm::hideEvent(QHideEvent* ereignis)
-{
+void TBefundSpeichernForm::hideEvent(QHideEvent* ereignis) {
     query_.Close();
     query_.SQL().clear();
     modell_->neuLaden();
@@ -186,14 +177,12 @@ void TBefundSpeichernForm::hideEvent(QHideEvent* ereignis)
     QDialog::hideEvent(ereignis);
 }
 
-void TBefundSpeichernForm::resizeEvent(QResizeEvent* ereignis)
-{
+void TBefundSpeichernForm::resizeEvent(QResizeEvent* ereignis) {
     QDialog::resizeEvent(ereignis);
     SpaltenBreitenAnpassen();
 }
 
-bool TBefundSpeichernForm::eventFilter(QObject* objekt, QEvent* ereignis)
-{
+bool TBefundSpeichernForm::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == ui->DBGrid1 && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Delete || taste == Qt::Key_Backspace) {
@@ -208,8 +197,7 @@ bool TBefundSpeichernForm::eventFilter(QObject* objekt, QEvent* ereignis)
     return QDialog::eventFilter(objekt, ereignis);
 }
 
-std::optional<QString> TBefundSpeichernForm::FreieBeschreibung(const QString& beschreibung) const
-{
+std::optional<QString> TBefundSpeichernForm::FreieBeschreibung(const QString& beschreibung) const {
     TTable tabelle(kontext_.parameter->StammdatenVerzeichnis, u"Befunde.db"_s);
     if (!tabelle.Open())
         return std::nullopt;
@@ -227,8 +215,7 @@ std::optional<QString> TBefundSpeichernForm::FreieBeschreibung(const QString& be
     return kandidat;
 }
 
-void TBefundSpeichernForm::SpeichernButtonClick()
-{
+void TBefundSpeichernForm::SpeichernButtonClick() {
     const QString gespeichertFehler =
         u"Befund konnte nicht gespeichert werden. Datenzugriff wurde verweigert."_s;
     if (!kontext_.parameter || !kontext_.speichern) {
@@ -275,8 +262,7 @@ void TBefundSpeichernForm::SpeichernButtonClick()
     }
 }
 
-void TBefundSpeichernForm::BefundLoeschenActionExecute()
-{
+void TBefundSpeichernForm::BefundLoeschenActionExecute() {
     if (!ui->BefundLoeschenAction->isEnabled())
         return;
     const QModelIndex aktuell = ui->DBGrid1->currentIndex();
