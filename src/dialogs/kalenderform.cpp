@@ -34,6 +34,7 @@ TKalenderForm::TKalenderForm(QWidget* parent)
         reject();
     });
 
+    adjustSize();
     BildschirmaufloesungPruefen(this, 768, 1024);
 }
 

@@ -233,7 +233,6 @@ QWidget* TBefundFormular::PanelErzeugen(QWidget* eltern, const QString& slot) {
     knopf->setArrowType(Qt::DownArrow);
     knopf->setFixedSize(20, 20);
     knopf->setFocusPolicy(Qt::NoFocus);
-    knopf->setToolTip(u"Menü-Einträge"_s);
     l->addWidget(knopf);
     l->addStretch();
     return panel;
@@ -451,6 +450,7 @@ void TBefundFormular::DyslalieSeiteAufbauen(QWidget* seite) {
     kvs->setToolTip(u"Konsonantenverbindungsschwäche"_s);
     auto* kvLabel = registrieren(beschriftung(box, u"betr. Verbindg.:"_s), u"KVLabel"_s);
     auto* kvEdit = REG(QLineEdit, u"KVEdit"_s, box);
+    kvEdit->setMaximumWidth(260);
     for (QWidget* w : {static_cast<QWidget*>(kvLabel), static_cast<QWidget*>(kvEdit)}) {
         w->setToolTip(u"betroffene Konsonantenverbindungen"_s);
         w->setEnabled(false);

@@ -164,9 +164,30 @@ TEST_F(Datumsfelder, SpinButtonsStepOneDay) {
     EXPECT_EQ(dialoge.meldungen().size(), 1);
 
     // Each spin button belongs to its own field.
-    form->Formular14ZeigenActionExecute();
-    el<QToolButton>(u"SpinButton7Up"_s)->click();
-    EXPECT_EQ(edit(u"F14BefundDatumEdit"_s)->text(), heute);
+    const QString feld[] = {u"BefundDatumEdit"_s,     u"TherapieBeginnEdit"_s,
+                            u"ErstverordnungEdit"_s,  u"F14TherapieBeginnEdit"_s,
+                            u"F14TherapieEndeEdit"_s, u"F14TherapieAbbruchEdit"_s,
+                            u"F14BefundDatumEdit"_s};
+    for (int i = 0; i < 7; ++i) {
+        // Begin before the other dates, so that no correction interferes.
+        for (const QString& f : feld)
+            edit(f)->setText(f.contains(u"Beginn"_s) ? u"01.10.2010"_s : u"10.10.2010"_s);
+        const QString vorher = edit(feld[i])->text();
+        zeigen(el(u"SpinButton%1"_s.arg(i + 1)));
+        el<QToolButton>(u"SpinButton%1Down"_s.arg(i + 1))->click();
+        EXPECT_EQ(edit(feld[i])->text(),
+                  DatumZuText(TextZuDatum(vorher).value_or(QDate()).addDays(-1)))
+            << "SpinButton" << i + 1;
+        EXPECT_TRUE(edit(feld[i])->hasFocus());
+    }
+}
+
+TEST_F(Datumsfelder, AnyMousePressFocusesTheDateFieldForItsMenu) {
+    form->DiagnoseberichtZeigenActionExecute();
+    fokus(cb(u"StimmstCheckBox"_s));
+    QTest::mousePress(edit(u"ErstverordnungEdit"_s), Qt::RightButton);
+    EXPECT_TRUE(edit(u"ErstverordnungEdit"_s)->hasFocus());
+    EXPECT_EQ(edit(u"ErstverordnungEdit"_s)->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 TEST_F(Datumsfelder, TodayGoesIntoTheFocusedControl) {
