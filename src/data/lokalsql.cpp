@@ -270,6 +270,10 @@ std::optional<Uebersetzung> Sonderfall(const std::vector<Token>& t, const std::v
 
 } // namespace
 
+QString SpaltenMarke(const QString& schema) {
+    return u"\u0001"_s + schema + u"\u0001"_s;
+}
+
 QString TypUebersetzen(const QString& typ) {
     static const QRegularExpression re(u"^\\s*(\\w+)\\s*(\\(([^)]*)\\))?\\s*(.*)$"_s);
     const auto m = re.match(typ);
@@ -363,6 +367,11 @@ std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QStri
                            danach->art == Token::Art::Doppelt);
             if (istSelect && inFrom && !hatAlias)
                 aus[i] += u" AS "_s + SqlName(Stamm(z.text));
+            // "insert into X values/select" without a column list means the
+            // visible columns; the order column must not take a value.
+            if (vorher && IstWort(*vorher, "into") && danach &&
+                (IstWort(*danach, "values") || IstWort(*danach, "select")))
+                aus[i] += u' ' + SpaltenMarke(schema);
             continue;
         }
         if (z.art == Token::Art::Name) {

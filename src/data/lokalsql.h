@@ -24,6 +24,10 @@ struct Uebersetzung {
 std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QString& verzeichnis,
                                                 QString* fehler);
 
+// Stands in the translated text for the visible columns of a table of the
+// statement, to be filled in once the file is open.
+QString SpaltenMarke(const QString& schema);
+
 // "Character(100)" -> "CHAR(100)", "Boolean" -> "BOOLEAN", "Blob(3)" -> memo...
 QString TypUebersetzen(const QString& typ);
 

@@ -83,7 +83,18 @@ struct TQuery::Impl {
             if (!db.anhaengen(u.dateien[i], u"t"_s + QString::number(i + 1)))
                 return fehlschlag(db.fehler());
         }
-        a = std::make_unique<Anweisung>(db, u.sql);
+        QString sql = u.sql;
+        for (qsizetype i = 0; i < u.dateien.size(); ++i) {
+            const QString schema = i == 0 ? u"main"_s : u"t"_s + QString::number(i + 1);
+            const QString marke = SpaltenMarke(schema);
+            if (!sql.contains(marke))
+                continue;
+            QStringList namen;
+            for (const auto& s : SpaltenLesen(db, schema))
+                namen << SqlName(s.name);
+            sql.replace(marke, u'(' + namen.join(u", "_s) + u')');
+        }
+        a = std::make_unique<Anweisung>(db, sql);
         if (!a->gueltig())
             return fehlschlag(db.fehler());
         for (auto it = parameter.cbegin(); it != parameter.cend(); ++it)
