@@ -126,7 +126,7 @@ private:
     };
     QWidget* SpinButtonErzeugen(QWidget* eltern, int nummer);
     QPlainTextEdit* MemoErzeugen(QWidget* eltern, const QString& name);
-    QWidget* PanelErzeugen(QWidget* eltern, const QString& slot);
+    QWidget* PanelErzeugen(QWidget* eltern, const QString& slot, QPlainTextEdit* memo);
     void ComboEinrichten(QComboBox* combo);
     QFrame* RadioRahmen(QWidget* eltern, const QString& name, const QList<Knopf>& knoepfe);
     QGroupBox* SymptomGruppe(QWidget* seite, const SymptomGruppenDaten& daten);

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -83,8 +84,9 @@ void TBefundFormular::TherapieSeiteAufbauen(QWidget* seite) {
     auto memoZeile = [this, rahmen, l](const QString& memoName, int slot) {
         auto* zeile = new QHBoxLayout;
         zeile->setSpacing(2);
-        zeile->addWidget(MemoErzeugen(rahmen, memoName));
-        zeile->addWidget(PanelErzeugen(rahmen, u"F14_%1"_s.arg(slot)));
+        auto* memo = MemoErzeugen(rahmen, memoName);
+        zeile->addWidget(memo);
+        zeile->addWidget(PanelErzeugen(rahmen, u"F14_%1"_s.arg(slot), memo));
         l->addLayout(zeile, 1);
     };
     auto ueberschrift = [this, rahmen, l](const QString& name, const QString& text) {
@@ -223,7 +225,8 @@ QPlainTextEdit* TBefundFormular::MemoErzeugen(QWidget* eltern, const QString& na
     return memo;
 }
 
-QWidget* TBefundFormular::PanelErzeugen(QWidget* eltern, const QString& slot) {
+QWidget* TBefundFormular::PanelErzeugen(QWidget* eltern, const QString& slot,
+                                        QPlainTextEdit* memo) {
     auto* panel = REG(QFrame, slot + u"Panel"_s, eltern);
     panel->setFixedWidth(20);
     panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
@@ -235,6 +238,15 @@ QWidget* TBefundFormular::PanelErzeugen(QWidget* eltern, const QString& slot) {
     knopf->setFocusPolicy(Qt::NoFocus);
     l->addWidget(knopf);
     l->addStretch();
+
+    // The entry menu of the memo: its context menu, and opened by the speed
+    // button at the panel. Its entries are filled in when it opens.
+    auto* menu = REG(QMenu, slot + u"PopupMenu"_s, this);
+    memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(memo, &QWidget::customContextMenuRequested, menu,
+            [memo, menu](QPoint pos) { menu->exec(memo->viewport()->mapToGlobal(pos)); });
+    connect(knopf, &QToolButton::clicked, menu,
+            [panel, menu] { menu->exec(panel->mapToGlobal(QPoint(0, 0))); });
     return panel;
 }
 
@@ -289,7 +301,7 @@ QGroupBox* TBefundFormular::SymptomGruppe(QWidget* seite, const SymptomGruppenDa
     auto* memo = MemoErzeugen(box, daten.memo);
     MemoAktivieren(memo, false);
     unten->addWidget(memo);
-    auto* panel = PanelErzeugen(box, daten.slot);
+    auto* panel = PanelErzeugen(box, daten.slot, memo);
     unten->addWidget(panel);
     l->addLayout(unten, 1);
     return box;
@@ -405,8 +417,9 @@ void TBefundFormular::SymptomSeitenAufbauen() {
         auto* l = new QHBoxLayout(seite);
         l->setContentsMargins(6, 6, 6, 6);
         l->setSpacing(2);
-        l->addWidget(MemoErzeugen(seite, freieMemos[i][0]));
-        l->addWidget(PanelErzeugen(seite, freieMemos[i][1]));
+        auto* memo = MemoErzeugen(seite, freieMemos[i][0]);
+        l->addWidget(memo);
+        l->addWidget(PanelErzeugen(seite, freieMemos[i][1], memo));
     }
 }
 
@@ -470,7 +483,7 @@ void TBefundFormular::DyslalieSeiteAufbauen(QWidget* seite) {
     auto* memo = MemoErzeugen(box, u"DyslalieBemerkungMemo"_s);
     MemoAktivieren(memo, false);
     unten->addWidget(memo);
-    unten->addWidget(PanelErzeugen(box, u"Allg_1"_s));
+    unten->addWidget(PanelErzeugen(box, u"Allg_1"_s, memo));
     l->addLayout(unten, 1);
 }
 

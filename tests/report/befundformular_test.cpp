@@ -120,8 +120,13 @@ TEST_F(FormularTest, DesignStateCaptionsAndHints) {
         EXPECT_NE(el(u"SpinButton%1"_s.arg(i)), nullptr);
     for (int i = 1; i <= 5; ++i)
         EXPECT_NE(el(u"F14_%1SpeedButton"_s.arg(i)), nullptr);
-    for (int i = 1; i <= 11; ++i)
+    for (int i = 1; i <= 11; ++i) {
         EXPECT_NE(el(u"Allg_%1Panel"_s.arg(i)), nullptr);
+        EXPECT_NE(el<QMenu>(u"Allg_%1PopupMenu"_s.arg(i)), nullptr);
+    }
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_NE(el<QMenu>(u"F14_%1PopupMenu"_s.arg(i)), nullptr);
+    EXPECT_EQ(memo(u"NachsprBemerkungMemo"_s)->contextMenuPolicy(), Qt::CustomContextMenu);
 
     EXPECT_TRUE(form->F14PageControl()->tabBar()->isHidden());
     EXPECT_FALSE(form->DiagnoseBerichtSymptomePageControl()->tabBar()->isHidden());
