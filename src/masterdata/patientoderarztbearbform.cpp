@@ -1,0 +1,450 @@
+#include "masterdata/patientoderarztbearbform.h"
+
+#include "core/dialogservice.h"
+#include "core/routinen.h"
+#include "data/felder.h"
+#include "dialogs/bildschirm.h"
+#include "dialogs/querymodell.h"
+#include "masterdata/patientoderarztdetailsform.h"
+#include "ui_patientoderarztbearbform.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tamu {
+
+namespace {
+
+QAction* Trenner(QObject* parent) {
+    auto* a = new QAction(parent);
+    a->setSeparator(true);
+    return a;
+}
+
+// Each distinct value once, in the order of a sorted list: equal texts have
+// to stand together, so ties of the case-blind order go by exact order.
+QStringList WerteListe(QStringList werte) {
+    werte << u" "_s;
+    std::sort(werte.begin(), werte.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
+    return werte;
+}
+
+} // namespace
+
+TPatientOderArztBearbForm::TPatientOderArztBearbForm(QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TPatientOderArztBearbForm>())
+    , bearbeitenAction_(new QAction(u"Bearbeiten"_s, this))
+    , loeschenAction_(new QAction(u"Löschen"_s, this))
+    , neuAction_(new QAction(u"Neu"_s, this))
+    , uebernehmenAction_(new QAction(u"Übernehmen"_s, this))
+    , modell_(new TQueryModell(&query_, this)) {
+    ui->setupUi(this);
+    setModal(true);
+    setSizeGripEnabled(true);
+    label1Anfang_ = ui->Label1->text();
+
+    bearbeitenAction_->setObjectName(u"BearbeitenAction"_s);
+    bearbeitenAction_->setToolTip(u"Befund öffnen"_s);
+    bearbeitenAction_->setStatusTip(u"Befund öffnen"_s);
+    loeschenAction_->setObjectName(u"LoeschenAction"_s);
+    neuAction_->setObjectName(u"NeuAction"_s);
+    uebernehmenAction_->setObjectName(u"InsBefundFormularUebernehmenAction"_s);
+
+    const auto koppeln = [this](QPushButton* knopf, QAction* aktion) {
+        connect(knopf, &QPushButton::clicked, aktion, &QAction::trigger);
+        connect(aktion, &QAction::changed, knopf,
+                [knopf, aktion] { knopf->setEnabled(aktion->isEnabled()); });
+    };
+    koppeln(ui->UebernehmenButton, uebernehmenAction_);
+    koppeln(ui->NeuButton, neuAction_);
+    koppeln(ui->BearbeitenButton, bearbeitenAction_);
+    koppeln(ui->LoeschenButton, loeschenAction_);
+    connect(ui->AbbrechenButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bearbeitenAction_, &QAction::triggered, this,
+            &TPatientOderArztBearbForm::BearbeitenActionExecute);
+    connect(loeschenAction_, &QAction::triggered, this,
+            &TPatientOderArztBearbForm::LoeschenActionExecute);
+    connect(neuAction_, &QAction::triggered, this, &TPatientOderArztBearbForm::NeuActionExecute);
+    connect(uebernehmenAction_, &QAction::triggered, this,
+            &TPatientOderArztBearbForm::InsBefundFormularUebernehmenActionExecute);
+
+    QTableView* grid = ui->DBGrid1;
+    grid->setModel(modell_);
+    grid->addActions({uebernehmenAction_, Trenner(this), neuAction_, bearbeitenAction_,
+                      Trenner(this), loeschenAction_});
+    grid->horizontalHeader()->setSectionsClickable(true);
+    grid->installEventFilter(this);
+    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int spalte) { SQLDefinieren(modell_->feldName(spalte), false, false); });
+    connect(grid, &QTableView::doubleClicked, this, [this] {
+        if (uebernehmenAction_->isEnabled())
+            bearbeitenAction_->trigger();
+    });
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& aktuell) { GridZeileGewechselt(aktuell.row()); });
+
+    connect(ui->SpaltenComboBox, &QComboBox::currentIndexChanged, this,
+            &TPatientOderArztBearbForm::SpaltenComboBoxChange);
+    connect(ui->OperatorComboBox, &QComboBox::currentIndexChanged, this,
+            &TPatientOderArztBearbForm::VorauswahlChange);
+    connect(ui->InhalteComboBox, &QComboBox::editTextChanged, this,
+            &TPatientOderArztBearbForm::VorauswahlChange);
+    connect(ui->FilternSpeedButton, &QToolButton::clicked, this,
+            &TPatientOderArztBearbForm::FilternSpeedButtonClick);
+
+    AktionenUndAnzahlSetzen(false);
+    BildschirmaufloesungPruefen(this, 768, 1024);
+}
+
+TPatientOderArztBearbForm::~TPatientOderArztBearbForm() = default;
+
+QString TPatientOderArztBearbForm::stammdatenVerzeichnis() const {
+    return kontext_.parameter ? kontext_.parameter->StammdatenVerzeichnis : QString();
+}
+
+QString TPatientOderArztBearbForm::prgDatenVerzeichnis() const {
+    return kontext_.verzeichnisse ? kontext_.verzeichnisse->PrgDatenVerzeichnis : QString();
+}
+
+QString TPatientOderArztBearbForm::NameFeld() const {
+    return art_ == Stammart::Patient ? u"PName"_s : u"AName"_s;
+}
+
+void TPatientOderArztBearbForm::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (ereignis->spontaneous())
+        return;
+    geaendert_ = false;
+    FormActivate();
+}
+
+void TPatientOderArztBearbForm::FormActivate() {
+    ui->AbbrechenButton->setText(u"Abbrechen"_s);
+    setWindowTitle(art_ == Stammart::Patient ? u"Patienten-Liste"_s : u"Ärzte-Liste"_s);
+    SQLDefinieren(NameFeld(), false, false);
+    SpaltenComboBoxAufbauen();
+    FilterLoesen();
+}
+
+void TPatientOderArztBearbForm::SQLDefinieren(const QString& spalte, bool absteigend,
+                                              bool wiederverwenden) {
+    query_.Close();
+    if (!wiederverwenden) {
+        sortSpalte_ = spalte;
+        const QString alt = query_.SQL().join(u'\n');
+        QStringList& sql = query_.SQL();
+        sql.clear();
+        if (art_ == Stammart::Patient) {
+            sql << u"select PatientenID, PatientenNummer, (Name + \", \" + Vorname) as PName, "
+                   "Titel, Geburtstag, Telefonnummer1, Telefonnummer2, Faxnummer, Email, "
+                   "(Strasse + \" \" + Hausnummer) as Strasse, (PLZ + \" \" + Ort) as Ort"_s
+                << u"from \"Patienten.db\""_s;
+        } else {
+            sql << u"select ArztID, ArztNummer, Praxisname, (ArztName + \", \" + ArztVorname) "
+                   "as AName, ArztTitel, ArztTelefonnummer1, ArztTelefonnummer2, ArztFaxnummer, "
+                   "ArztEmail, (PraxisStrasse + \" \" + PraxisHausnummer) as PraxisStrasse,"_s
+                << u"(PraxisPLZ + \" \" + PraxisOrt) as PraxisOrt"_s << u"from \"Aerzte.db\""_s;
+        }
+        if (alt.contains(u"order by "_s + spalte + u" asc"_s) || absteigend)
+            sql << u" order by "_s + spalte + u" desc"_s;
+        else
+            sql << u" order by "_s + spalte + u" asc"_s;
+    }
+    query_.setVerzeichnis(stammdatenVerzeichnis());
+    if (!query_.Open()) {
+        modell_->neuLaden();
+        FehlerMeldung(art_ == Stammart::Patient
+                          ? u"Fehler beim Auslesen der gespeicherten Patientendaten."_s
+                          : u"Fehler beim Auslesen der gespeicherten Ärztedaten."_s);
+        AktionenUndAnzahlSetzen(true);
+        return;
+    }
+    modell_->neuLaden();
+    GridFormatieren();
+    AktionenUndAnzahlSetzen(false);
+    if (query_.RecordCount() > 0) {
+        query_.First();
+        ZeileZeigen();
+        ui->DBGrid1->setFocus();
+    } else {
+        NachScroll();
+    }
+}
+
+void TPatientOderArztBearbForm::GridFormatieren() {
+    QTableView* grid = ui->DBGrid1;
+    const QString prg = prgDatenVerzeichnis();
+    for (int spalte = 0; spalte < modell_->columnCount(); ++spalte) {
+        const QString feld = modell_->feldName(spalte);
+        const bool schluessel = feld.compare(SchluesselFeld(art_), Qt::CaseInsensitive) == 0;
+        grid->setColumnHidden(spalte, schluessel);
+        if (schluessel)
+            continue;
+        modell_->setUeberschrift(spalte, ZuordnungFeldNameUndBezeichnung(prg, feld, false, true));
+        const int breite = SpaltenbreiteZuFeldName(prg, feld, true);
+        grid->setColumnWidth(spalte, breite > 0 ? breite : 100);
+        modell_->setUnterstrichen(spalte, feld.compare(sortSpalte_, Qt::CaseInsensitive) == 0);
+    }
+}
+
+void TPatientOderArztBearbForm::AktionenUndAnzahlSetzen(bool fehler) {
+    const bool zeilen = !fehler && query_.Active() && query_.RecordCount() > 0;
+    bearbeitenAction_->setEnabled(zeilen);
+    loeschenAction_->setEnabled(zeilen);
+    uebernehmenAction_->setEnabled(zeilen);
+    neuAction_->setEnabled(true);
+
+    const bool patient = art_ == Stammart::Patient;
+    if (fehler) {
+        ui->Label2->clear();
+    } else if (!query_.Active()) {
+        ui->Label2->setText(patient ? u"angezeigt: 0 Patienten"_s : u"angezeigt: 0 Ärzte"_s);
+    } else {
+        const int anzahl = query_.RecordCount();
+        const QString wort = patient ? (anzahl == 1 ? u"Patient"_s : u"Patienten"_s)
+                                     : (anzahl == 1 ? u"Arzt"_s : u"Ärzte"_s);
+        ui->Label2->setText(u"angezeigt: "_s + QString::number(anzahl) + u' ' + wort);
+    }
+}
+
+void TPatientOderArztBearbForm::ZeileZeigen() {
+    QTableView* grid = ui->DBGrid1;
+    zeigeZeile_ = true;
+    const int zeile = query_.Active() ? query_.RecNo() - 1 : -1;
+    if (zeile >= 0) {
+        int spalte = 0;
+        while (spalte < modell_->columnCount() - 1 && grid->isColumnHidden(spalte))
+            ++spalte;
+        grid->setCurrentIndex(modell_->index(zeile, spalte));
+        grid->selectRow(zeile);
+    } else {
+        grid->clearSelection();
+    }
+    zeigeZeile_ = false;
+    NachScroll();
+}
+
+void TPatientOderArztBearbForm::GridZeileGewechselt(int zeile) {
+    if (zeigeZeile_ || !query_.Active())
+        return;
+    query_.setRecNo(zeile + 1);
+    NachScroll();
+}
+
+void TPatientOderArztBearbForm::NachScroll() {
+    const QString name = query_.Active() ? query_.AlsText(NameFeld()) : QString();
+    ui->Label1->setText(Trimmen(label1Anfang_) + u" \""_s + name + u'"');
+}
+
+QString TPatientOderArztBearbForm::aktuellerSchluessel() const {
+    if (!query_.Active() || query_.RecNo() == 0)
+        return {};
+    return query_.AlsText(SchluesselFeld(art_));
+}
+
+void TPatientOderArztBearbForm::SpaltenComboBoxAufbauen() {
+    {
+        const QSignalBlocker stumm1(ui->SpaltenComboBox);
+        const QSignalBlocker stumm2(ui->InhalteComboBox);
+        const QSignalBlocker stumm3(ui->OperatorComboBox);
+        ui->SpaltenComboBox->clear();
+        ui->SpaltenComboBox->addItem(u" "_s);
+        const QString prg = prgDatenVerzeichnis();
+        for (int spalte = 0; spalte < modell_->columnCount(); ++spalte) {
+            if (!ui->DBGrid1->isColumnHidden(spalte))
+                ui->SpaltenComboBox->addItem(
+                    ZuordnungFeldNameUndBezeichnung(prg, modell_->feldName(spalte), false, false));
+        }
+        ui->SpaltenComboBox->setCurrentIndex(0);
+        ui->InhalteComboBox->clear();
+        ui->InhalteComboBox->setEditText(QString());
+        ui->OperatorComboBox->setCurrentIndex(0);
+    }
+    VorauswahlChange();
+}
+
+void TPatientOderArztBearbForm::SpaltenComboBoxChange() {
+    FilterLoesen();
+    const QString lang = ui->SpaltenComboBox->currentText();
+    QStringList werte;
+    if (!Trimmen(lang).isEmpty()) {
+        const QString feld =
+            ZuordnungFeldNameUndBezeichnung(prgDatenVerzeichnis(), lang, true, false);
+        TQuery q(stammdatenVerzeichnis());
+        q.SQL() = query_.SQL();
+        if (q.Open()) {
+            for (bool weiter = q.First(); weiter && !q.Eof(); weiter = q.Next()) {
+                const QString wert = Trimmen(q.AlsText(feld));
+                if (!wert.isEmpty())
+                    werte << wert;
+            }
+        }
+    }
+    {
+        const QSignalBlocker stumm(ui->InhalteComboBox);
+        const QString text = ui->InhalteComboBox->currentText();
+        ui->InhalteComboBox->clear();
+        ui->InhalteComboBox->addItems(WerteListe(werte));
+        ui->InhalteComboBox->setCurrentIndex(-1);
+        ui->InhalteComboBox->setEditText(text);
+    }
+    if (Trimmen(ui->OperatorComboBox->currentText()).isEmpty() && !Trimmen(lang).isEmpty()) {
+        const QSignalBlocker stumm(ui->OperatorComboBox);
+        ui->OperatorComboBox->setCurrentIndex(ui->OperatorComboBox->findText(u"="_s));
+    }
+    VorauswahlChange();
+}
+
+void TPatientOderArztBearbForm::VorauswahlChange() {
+    FilterLoesen();
+    ui->FilternSpeedButton->setEnabled(!Trimmen(ui->SpaltenComboBox->currentText()).isEmpty() &&
+                                       !Trimmen(ui->InhalteComboBox->currentText()).isEmpty() &&
+                                       !Trimmen(ui->OperatorComboBox->currentText()).isEmpty());
+}
+
+void TPatientOderArztBearbForm::FilterLoesen() {
+    if (ui->FilternSpeedButton->isChecked()) {
+        const QSignalBlocker stumm(ui->FilternSpeedButton);
+        ui->FilternSpeedButton->setChecked(false);
+    }
+    if (!query_.Filtered() && query_.Filter().isEmpty())
+        return;
+    query_.setFiltered(false);
+    query_.setFilter(QString());
+    if (!query_.Active())
+        return;
+    modell_->neuLaden();
+    GridFormatieren();
+    query_.First();
+    ZeileZeigen();
+    AktionenUndAnzahlSetzen(false);
+}
+
+void TPatientOderArztBearbForm::FilternSpeedButtonClick() {
+    if (ui->FilternSpeedButton->isChecked()) {
+        QString wert = ui->InhalteComboBox->currentText();
+        wert.replace(u"'"_s, u"''"_s);
+        const QString feld = ZuordnungFeldNameUndBezeichnung(
+            prgDatenVerzeichnis(), ui->SpaltenComboBox->currentText(), true, false);
+        query_.setFilter(feld + ui->OperatorComboBox->currentText() + u'\'' + wert + u'\'');
+        if (!query_.setFiltered(true)) {
+            FehlerMeldung(u"Die Vorauswahl ist ungültig."_s);
+            query_.setFiltered(false);
+            query_.setFilter(QString());
+            const QSignalBlocker stumm(ui->FilternSpeedButton);
+            ui->FilternSpeedButton->setChecked(false);
+        }
+    } else {
+        query_.setFiltered(false);
+        query_.setFilter(QString());
+    }
+    modell_->neuLaden();
+    GridFormatieren();
+    if (query_.Active())
+        query_.First();
+    ZeileZeigen();
+    ui->DBGrid1->setFocus();
+    AktionenUndAnzahlSetzen(!query_.Active());
+}
+
+void TPatientOderArztBearbForm::NeuActionExecute() {
+    if (!details_)
+        return;
+    details_->setKontext(kontext_);
+    details_->setArt(art_);
+    details_->setNeu(true);
+    details_->setSchluessel(QString());
+    details_->exec();
+    if (!details_->gespeichert())
+        return;
+    SQLDefinieren(QString(), false, true);
+    if (query_.Active() && query_.RecordCount() > 1) {
+        query_.Locate(SchluesselFeld(art_), QString::number(TextZuZahl(details_->schluessel())),
+                      true);
+        ZeileZeigen();
+    }
+    geaendert_ = true;
+}
+
+void TPatientOderArztBearbForm::BearbeitenActionExecute() {
+    if (!query_.Active() || query_.RecordCount() == 0 || !details_)
+        return;
+    const QString schluessel = aktuellerSchluessel();
+    ui->AbbrechenButton->setText(u"Schließen"_s);
+    details_->setKontext(kontext_);
+    details_->setArt(art_);
+    details_->setNeu(false);
+    details_->setSchluessel(schluessel);
+    details_->exec();
+    if (!details_->gespeichert())
+        return;
+    SQLDefinieren(QString(), false, true);
+    if (query_.Active() && query_.RecordCount() > 1) {
+        query_.Locate(SchluesselFeld(art_), schluessel);
+        ZeileZeigen();
+    }
+    geaendert_ = true;
+}
+
+void TPatientOderArztBearbForm::LoeschenActionExecute() {
+    if (!loeschenAction_->isEnabled() || !query_.Active() || query_.RecNo() == 0)
+        return;
+    const QString schluessel = query_.AlsText(SchluesselFeld(art_));
+    const QString nummer = query_.AlsText(NummernFeld(art_));
+    if (kontext_.gewaehlteNummer && kontext_.befundNeu && nummer == kontext_.gewaehlteNummer(art_))
+        kontext_.befundNeu();
+    query_.Close();
+    modell_->neuLaden();
+    PatientOderArztLoeschen(schluessel, art_, stammdatenVerzeichnis(),
+                            kontext_.parameter ? kontext_.parameter->WordVerzeichnis : QString());
+    geaendert_ = true;
+    SQLDefinieren(QString(), false, true);
+    ui->AbbrechenButton->setText(u"Schließen"_s);
+}
+
+void TPatientOderArztBearbForm::InsBefundFormularUebernehmenActionExecute() {
+    if (!query_.Active() || query_.RecNo() == 0)
+        return;
+    if (kontext_.nummerUebernehmen)
+        kontext_.nummerUebernehmen(art_, query_.AlsText(NummernFeld(art_)));
+    geaendert_ = true;
+    accept();
+}
+
+void TPatientOderArztBearbForm::done(int ergebnis) {
+    query_.Close();
+    query_.SQL().clear();
+    query_.setFiltered(false);
+    query_.setFilter(QString());
+    modell_->neuLaden();
+    QDialog::done(ergebnis);
+}
+
+bool TPatientOderArztBearbForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == ui->DBGrid1 && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            if (uebernehmenAction_->isEnabled())
+                bearbeitenAction_->trigger();
+            return true;
+        }
+        if (taste == Qt::Key_Delete || taste == Qt::Key_Backspace) {
+            if (loeschenAction_->isEnabled())
+                loeschenAction_->trigger();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+} // namespace tamu
