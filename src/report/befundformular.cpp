@@ -362,8 +362,12 @@ void TBefundFormular::RadioButtonKeyDown(QAbstractButton* knopf, int taste) {
 void TBefundFormular::RadioButtonMouseDown(QAbstractButton* knopf) {
     // A left click checks the button again when it is released; any other
     // button leaves the group empty.
-    if (knopf->isChecked())
+    // Emptying a group changes the findings as much as a click does, so the
+    // Word document is out of date as well.
+    if (knopf->isChecked()) {
         SchalterSetzen(knopf, false);
+        AenderungBetrifftWordDateiSetzen();
+    }
     if (aktionen_.BefundSpeichernAction)
         aktionen_.BefundSpeichernAction->setEnabled(true);
     PageControlKomponentenPruefen();

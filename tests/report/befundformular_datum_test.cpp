@@ -52,6 +52,25 @@ TEST_F(Datumsfelder, GarbageIsReportedAndKeepsTheFocus) {
     }
 }
 
+TEST_F(Datumsfelder, OddInputEitherBecomesADateOrIsReported) {
+    const QString eingaben[] = {u".."_s,         u"0.0.0"_s,      u"99.99.9999"_s,
+                                u"1.1.-5"_s,     u"\t"_s,         QString(300, u'9'),
+                                u"1.1.99999"_s,  u"31.12.1899"_s, u"\u0663.\u0664.2005"_s,
+                                u"1. 2. 2005"_s, u"+1.+2.+5"_s};
+    form->DiagnoseberichtZeigenActionExecute();
+    for (const QString& e : eingaben) {
+        QLineEdit* feld = edit(u"ErstverordnungEdit"_s);
+        fokus(feld);
+        feld->setText(e);
+        dialoge.vergessen();
+        form->DatumEditExit(feld);
+        const bool gemeldet = dialoge.texte() == QStringList{BitteDatumPruefen};
+        const bool datum = feld->text().isEmpty() || TextZuDatum(feld->text()).has_value();
+        EXPECT_TRUE(gemeldet || (datum && dialoge.meldungen().isEmpty())) << e.toStdString();
+        feld->clear();
+    }
+}
+
 TEST_F(Datumsfelder, TherapyBeginIsMirroredBothWays) {
     form->DiagnoseberichtZeigenActionExecute();
     fokus(edit(u"TherapieBeginnEdit"_s));

@@ -351,6 +351,7 @@ TEST_F(FormularTest, DyslalieRadioButtonsCanBeEmptiedByKeyOrOtherMouseButton) {
         EXPECT_FALSE(knopf->isChecked());
         EXPECT_FALSE(rb(u"RhotazismusRB2"_s)->isChecked());
         EXPECT_TRUE(speichern.isEnabled());
+        EXPECT_TRUE(form->aenderungBetrifftWordDatei());
     }
     // The other group of the family is not touched.
     EXPECT_TRUE(rb(u"RhotazismusRB3"_s)->isChecked());
