@@ -86,9 +86,12 @@ bool DatenSichern(const SicherungsKontext& k, bool mitDialog, const QString& dat
         verzeichnis = sicherungsVerzeichnisLesen(k);
     }
 
-    QString archiv = verzeichnis + dateiName;
+    // A caller may pass the proposed archive with its directory; only its
+    // name counts, the directory is always the backup directory.
+    const QString name = QFileInfo(dateiName).fileName();
+    QString archiv = verzeichnis + name;
     if (mitDialog) {
-        const QString vorschlag = verzeichnisVorhanden(verzeichnis) ? archiv : dateiName;
+        const QString vorschlag = verzeichnisVorhanden(verzeichnis) ? archiv : name;
         const std::optional<QString> gewaehlt =
             dialogService().dateiSpeichern(titel, vorschlag, speicherFilter);
         if (!gewaehlt || gewaehlt->isEmpty())

@@ -48,6 +48,7 @@ struct SicherungsKontext {
 // told of the success; without: the archive goes silently to
 // SicherungsVerzeichnis + dateiName. Every failure has been reported when
 // it returns false; a cancelled save dialog returns false without a word.
+// Only the name part of dateiName is used.
 // Callers: the backup action, the restore (safety copy) and the automatic
 // backup at start (with dialog, "Sicherheitskopie der Daten erstellen"; it
 // writes "LetzteSicherheitskopie" itself on success).

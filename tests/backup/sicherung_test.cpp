@@ -102,6 +102,13 @@ TEST_F(SicherungTest, BackupActionProposesTodaysArchiveAndRecordsTheDate) {
     EXPECT_EQ(QDir(save).entryList(QDir::Files | QDir::Hidden), QStringList{u"meine.tmu"_s});
 }
 
+TEST_F(SicherungTest, SilentBackupGoesToTheBackupDirectory) {
+    EXPECT_TRUE(DatenSichern(k, false, basis.datei(u"anderswo/still.tmu"_s), u"Daten sichern"_s));
+    EXPECT_TRUE(dialoge.texte().isEmpty());
+    EXPECT_TRUE(dialoge.dateiDialoge().isEmpty());
+    EXPECT_EQ(gespeichert(save + u"still.tmu"_s).size(), 7);
+}
+
 TEST_F(SicherungTest, CancelledSaveDialogWritesNothing) {
     SicherheitskopieErstellenActionExecute(k);
     EXPECT_EQ(dialoge.dateiDialoge().size(), 1);
