@@ -354,7 +354,10 @@ struct ArchivLesen {
                 return false;
         }
         abschliessenLassen(std::move(aktuell));
-        return arbeit.abschliessen() && ende && b.weiter_ && b.fehler_ == 0;
+        const bool ok = arbeit.abschliessen() && ende && b.weiter_ && b.fehler_ == 0;
+        // The archive may itself be among the targets.
+        volume.reset();
+        return ok;
     }
 
     // Only now do the targets change: every file is complete and checked.

@@ -39,6 +39,9 @@ struct ArchivSchreiben {
     std::unique_ptr<QTemporaryFile> datei;
     qint64 position = 0;
     int chunksImVolume = 0;
+    // Whose archive attribute is cleared once the archive is complete: a
+    // discarded archive must not make the next incremental backup skip them.
+    std::vector<QString> gesichert;
 
     ~ArchivSchreiben() { verwerfen(); }
 
@@ -260,7 +263,7 @@ struct ArchivSchreiben {
                 if (!istListe) {
                     ++b.dateien_;
                     if (b.SetArchiveFlag)
-                        ArchivAttributLoeschen(d->pfad);
+                        gesichert.push_back(d->pfad);
                 }
                 return true;
             });
@@ -281,6 +284,10 @@ bool TBackupFile::sichern(const QStringList& spezifikationen, const QString& arc
         if (strom == nullptr) {
             ok = s.volumeSchliessen() && ok;
             ok = ok && weiter_ && s.uebernehmen();
+        }
+        if (ok && weiter_ && fehler_ == 0) {
+            for (const QString& pfad : s.gesichert)
+                ArchivAttributLoeschen(pfad);
         }
     }
     ok = ok && weiter_ && fehler_ == 0;

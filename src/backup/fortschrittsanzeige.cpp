@@ -31,8 +31,13 @@ void FortschrittsAnzeige::verbinden(TBackupFile& backup) {
             dialog->setLabelText(datei);
         if (dialog->value() != prozent)
             dialog->setValue(prozent);
-        // Keeps the window painted and lets the cancel button be pressed.
-        QCoreApplication::processEvents();
+        // Keeps the windows painted and lets the cancel button be pressed.
+        // Until the dialog shows (and blocks the other windows) no input is
+        // taken, so that no other command can start in the middle of a run.
+        if (dialog->isVisible())
+            QCoreApplication::processEvents();
+        else
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (dialog->wasCanceled())
             weiter = false;
     };
