@@ -35,7 +35,8 @@ const QString SchluesselFeld = u"BefundID"_s;
 
 // The pushbutton stands for the action: caption aside, it is enabled and
 // shown exactly when the action is.
-void KnopfAnAktion(QPushButton* knopf, QAction* aktion) {
+void KnopfAnAktion(QPushButton* knopf, QAction* aktion)
+{
     QObject::connect(knopf, &QPushButton::clicked, aktion, [aktion] { aktion->trigger(); });
     QObject::connect(aktion, &QAction::changed, knopf, [knopf, aktion] {
         knopf->setEnabled(aktion->isEnabled());
@@ -48,7 +49,8 @@ void KnopfAnAktion(QPushButton* knopf, QAction* aktion) {
 
 TBefundOeffnenForm::TBefundOeffnenForm(QWidget* parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::TBefundOeffnenForm>()) {
+    , ui(std::make_unique<Ui::TBefundOeffnenForm>())
+{
     ui->setupUi(this);
     setModal(true);
     QFont schrift(u"Arial"_s);
@@ -106,24 +108,29 @@ TBefundOeffnenForm::TBefundOeffnenForm(QWidget* parent)
 
 TBefundOeffnenForm::~TBefundOeffnenForm() = default;
 
-void TBefundOeffnenForm::setKontext(const BefundKontext& kontext) {
+void TBefundOeffnenForm::setKontext(const BefundKontext& kontext)
+{
     kontext_ = kontext;
 }
 
-QTableView* TBefundOeffnenForm::grid() const {
+QTableView* TBefundOeffnenForm::grid() const
+{
     return ui->DBGrid1;
 }
 
-QString TBefundOeffnenForm::feldName(int spalte) const {
+QString TBefundOeffnenForm::feldName(int spalte) const
+{
     return modell_->feldName(spalte);
 }
 
-QString TBefundOeffnenForm::prgDaten() const {
+QString TBefundOeffnenForm::prgDaten() const
+{
     return kontext_.verzeichnisse ? kontext_.verzeichnisse->PrgDatenVerzeichnis : QString();
 }
 
 void TBefundOeffnenForm::SQLDefinieren(const QString& sortSpalte, bool absteigendErzwingen,
-                                       bool wiederverwenden) {
+                                       bool wiederverwenden)
+{
     query_.Close();
     query_.setVerzeichnis(kontext_.parameter ? kontext_.parameter->StammdatenVerzeichnis
                                              : QString());
@@ -160,7 +167,8 @@ void TBefundOeffnenForm::SQLDefinieren(const QString& sortSpalte, bool absteigen
     ui->DBGrid1->setFocus();
 }
 
-void TBefundOeffnenForm::ErgebnisNeuLaden(bool spaltenBreitenBehalten) {
+void TBefundOeffnenForm::ErgebnisNeuLaden(bool spaltenBreitenBehalten)
+{
     QList<int> breiten;
     if (spaltenBreitenBehalten) {
         for (int i = 0; i < modell_->columnCount(); ++i)
@@ -185,7 +193,8 @@ void TBefundOeffnenForm::ErgebnisNeuLaden(bool spaltenBreitenBehalten) {
     GewaehltAnzeigen();
 }
 
-void TBefundOeffnenForm::SpaltenAnzeigen() {
+void TBefundOeffnenForm::SpaltenAnzeigen()
+{
     const bool p = ui->P_CheckBox->isChecked();
     const bool a = ui->A_CheckBox->isChecked();
     const bool b = ui->B_CheckBox->isChecked();
@@ -202,7 +211,8 @@ void TBefundOeffnenForm::SpaltenAnzeigen() {
     }
 }
 
-void TBefundOeffnenForm::DataKindPruefen() {
+void TBefundOeffnenForm::DataKindPruefen()
+{
     if (ui->P_CheckBox->isChecked() || ui->A_CheckBox->isChecked() || ui->B_CheckBox->isChecked() ||
         ui->F_CheckBox->isChecked())
         return;
@@ -215,18 +225,21 @@ void TBefundOeffnenForm::DataKindPruefen() {
         ui->F_CheckBox->setChecked(true);
 }
 
-void TBefundOeffnenForm::DataKindCheckBoxClick() {
+void TBefundOeffnenForm::DataKindCheckBoxClick()
+{
     DataKindPruefen();
     SpaltenAnzeigen();
 }
 
-void TBefundOeffnenForm::AktionenPruefen() {
+void TBefundOeffnenForm::AktionenPruefen()
+{
     const bool zeilen = query_.Active() && query_.RecordCount() > 0;
     ui->OeffnenAction->setEnabled(zeilen);
     ui->LoeschenAction->setEnabled(zeilen);
 }
 
-void TBefundOeffnenForm::AnzahlAnzeigen() {
+void TBefundOeffnenForm::AnzahlAnzeigen()
+{
     if (!query_.Active()) {
         ui->Label2->setText(u"angezeigt: 0 Befunde"_s);
         return;
@@ -236,7 +249,8 @@ void TBefundOeffnenForm::AnzahlAnzeigen() {
                         (n == 1 ? QString() : u"e"_s));
 }
 
-QString TBefundOeffnenForm::Zelle(const QString& feld) const {
+QString TBefundOeffnenForm::Zelle(const QString& feld) const
+{
     const QModelIndex aktuell = ui->DBGrid1->currentIndex();
     const int spalte = modell_->spalteZuFeld(feld);
     if (!aktuell.isValid() || spalte < 0)
@@ -244,11 +258,13 @@ QString TBefundOeffnenForm::Zelle(const QString& feld) const {
     return query_.ZellText(aktuell.row(), spalte);
 }
 
-QString TBefundOeffnenForm::AktuelleBefundID() const {
+QString TBefundOeffnenForm::AktuelleBefundID() const
+{
     return Trimmen(Zelle(SchluesselFeld));
 }
 
-void TBefundOeffnenForm::GewaehltAnzeigen() {
+void TBefundOeffnenForm::GewaehltAnzeigen()
+{
     const QString beschreibung = Zelle(u"Beschreibung"_s);
     const QString name = Zelle(u"PName"_s);
     QString text = Trimmen(label1Entwurf_) + u" \""_s + beschreibung;
@@ -257,7 +273,8 @@ void TBefundOeffnenForm::GewaehltAnzeigen() {
     ui->Label1->setText(text + name + u'"');
 }
 
-void TBefundOeffnenForm::showEvent(QShowEvent* ereignis) {
+void TBefundOeffnenForm::showEvent(QShowEvent* ereignis)
+{
     QDialog::showEvent(ereignis);
 
     const QString datei =
@@ -312,7 +329,8 @@ void TBefundOeffnenForm::showEvent(QShowEvent* ereignis) {
     ui->DBGrid1->setFocus();
 }
 
-void TBefundOeffnenForm::hideEvent(QHideEvent* ereignis) {
+void TBefundOeffnenForm::hideEvent(QHideEvent* ereignis)
+{
     if (kontext_.verzeichnisse) {
         const QString datei = kontext_.verzeichnisse->ParameterDatei;
         const auto wert = [](const QCheckBox* box) { return box->isChecked() ? u"1"_s : u"0"_s; };
@@ -328,7 +346,8 @@ void TBefundOeffnenForm::hideEvent(QHideEvent* ereignis) {
     QDialog::hideEvent(ereignis);
 }
 
-bool TBefundOeffnenForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+bool TBefundOeffnenForm::eventFilter(QObject* objekt, QEvent* ereignis)
+{
     if (objekt == ui->DBGrid1 && ereignis->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (taste->modifiers() & ~Qt::KeypadModifier)
@@ -351,7 +370,8 @@ bool TBefundOeffnenForm::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QDialog::eventFilter(objekt, ereignis);
 }
 
-void TBefundOeffnenForm::OeffnenActionExecute() {
+void TBefundOeffnenForm::OeffnenActionExecute()
+{
     if (!ui->OeffnenAction->isEnabled())
         return;
     const QString befundID = AktuelleBefundID();
@@ -362,7 +382,8 @@ void TBefundOeffnenForm::OeffnenActionExecute() {
     accept();
 }
 
-void TBefundOeffnenForm::LoeschenActionExecute() {
+void TBefundOeffnenForm::LoeschenActionExecute()
+{
     if (!ui->LoeschenAction->isEnabled())
         return;
     const QString befundID = AktuelleBefundID();
@@ -379,7 +400,8 @@ void TBefundOeffnenForm::LoeschenActionExecute() {
     ui->AbbrechenButton->setText(u"Schließen"_s);
 }
 
-void TBefundOeffnenForm::InWordOeffnenActionExecute() {
+void TBefundOeffnenForm::InWordOeffnenActionExecute()
+{
     if (!ui->InWordOeffnenAction->isEnabled())
         return;
     const QString befundID = AktuelleBefundID();
@@ -389,7 +411,8 @@ void TBefundOeffnenForm::InWordOeffnenActionExecute() {
         kontext_.wordDateiOeffnen(befundID);
 }
 
-void TBefundOeffnenForm::FilterAufheben() {
+void TBefundOeffnenForm::FilterAufheben()
+{
     {
         const QSignalBlocker b(ui->FilternSpeedButton);
         ui->FilternSpeedButton->setChecked(false);
@@ -401,14 +424,16 @@ void TBefundOeffnenForm::FilterAufheben() {
         ErgebnisNeuLaden(true);
 }
 
-void TBefundOeffnenForm::FilternSpeedButtonAktivieren() {
+void TBefundOeffnenForm::FilternSpeedButtonAktivieren()
+{
     FilterAufheben();
     ui->FilternSpeedButton->setEnabled(!Trimmen(ui->SpaltenComboBox->currentText()).isEmpty() &&
                                        !Trimmen(ui->InhalteComboBox->currentText()).isEmpty() &&
                                        !Trimmen(ui->OperatorComboBox->currentText()).isEmpty());
 }
 
-void TBefundOeffnenForm::SpaltenComboBoxChange() {
+void TBefundOeffnenForm::SpaltenComboBoxChange()
+{
     FilterAufheben();
     if (query_.Active()) {
         const QSignalBlocker b(ui->InhalteComboBox);
@@ -439,7 +464,8 @@ void TBefundOeffnenForm::SpaltenComboBoxChange() {
     FilternSpeedButtonAktivieren();
 }
 
-void TBefundOeffnenForm::FilternSpeedButtonClick() {
+void TBefundOeffnenForm::FilternSpeedButtonClick()
+{
     if (!ui->FilternSpeedButton->isChecked()) {
         FilterAufheben();
         return;

@@ -31,7 +31,8 @@ constexpr int HoechsteNummer = 10000;
 
 TBefundSpeichernForm::TBefundSpeichernForm(QWidget* parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::TBefundSpeichernForm>()) {
+    , ui(std::make_unique<Ui::TBefundSpeichernForm>())
+{
     ui->setupUi(this);
     setModal(true);
     QFont schrift(u"Arial"_s);
@@ -68,15 +69,18 @@ TBefundSpeichernForm::TBefundSpeichernForm(QWidget* parent)
 
 TBefundSpeichernForm::~TBefundSpeichernForm() = default;
 
-void TBefundSpeichernForm::setKontext(const BefundKontext& kontext) {
+void TBefundSpeichernForm::setKontext(const BefundKontext& kontext)
+{
     kontext_ = kontext;
 }
 
-QTableView* TBefundSpeichernForm::grid() const {
+QTableView* TBefundSpeichernForm::grid() const
+{
     return ui->DBGrid1;
 }
 
-void TBefundSpeichernForm::Sortieren(const QString& spalte) {
+void TBefundSpeichernForm::Sortieren(const QString& spalte)
+{
     const QString beschreibung = ui->Edit1->text();
     const QString alt = query_.SQL().join(u'\n');
     query_.Close();
@@ -101,7 +105,8 @@ void TBefundSpeichernForm::Sortieren(const QString& spalte) {
     ui->Edit1->setText(beschreibung);
 }
 
-void TBefundSpeichernForm::GridFormatieren() {
+void TBefundSpeichernForm::GridFormatieren()
+{
     modell_->neuLaden();
     AktionenPruefen();
     if (!query_.Active())
@@ -119,18 +124,21 @@ void TBefundSpeichernForm::GridFormatieren() {
     SpaltenBreitenAnpassen();
 }
 
-void TBefundSpeichernForm::SpaltenBreitenAnpassen() {
+void TBefundSpeichernForm::SpaltenBreitenAnpassen()
+{
     if (modell_->columnCount() < 2)
         return;
     const int rest = ui->DBGrid1->viewport()->width() - ui->DBGrid1->columnWidth(0);
     ui->DBGrid1->setColumnWidth(1, qMax(rest, 20));
 }
 
-void TBefundSpeichernForm::AktionenPruefen() {
+void TBefundSpeichernForm::AktionenPruefen()
+{
     ui->BefundLoeschenAction->setEnabled(query_.Active() && query_.RecordCount() > 0);
 }
 
-QString TBefundSpeichernForm::BeschreibungVorschlagen() const {
+QString TBefundSpeichernForm::BeschreibungVorschlagen() const
+{
     QString text;
     if (kontext_.gewaehltePatientenID && kontext_.parameter) {
         text = Trimmen(PatientZuPatientenID(kontext_.parameter->StammdatenVerzeichnis,
@@ -160,7 +168,8 @@ QString TBefundSpeichernForm::BeschreibungVorschlagen() const {
     return Trimmen(text);
 }
 
-void TBefundSpeichernForm::showEvent(QShowEvent* ereignis) {
+void TBefundSpeichernForm::showEvent(QShowEvent* ereignis)
+{
     QDialog::showEvent(ereignis);
     Sortieren(u"Beschreibung"_s);
     ui->Edit1->setText(BeschreibungVorschlagen());
@@ -169,7 +178,8 @@ void TBefundSpeichernForm::showEvent(QShowEvent* ereignis) {
     ui->Edit1->setFocus();
 }
 
-void TBefundSpeichernForm::hideEvent(QHideEvent* ereignis) {
+void TBefundSpeichernForm::hideEvent(QHideEvent* ereignis)
+{
     query_.Close();
     query_.SQL().clear();
     modell_->neuLaden();
@@ -177,12 +187,14 @@ void TBefundSpeichernForm::hideEvent(QHideEvent* ereignis) {
     QDialog::hideEvent(ereignis);
 }
 
-void TBefundSpeichernForm::resizeEvent(QResizeEvent* ereignis) {
+void TBefundSpeichernForm::resizeEvent(QResizeEvent* ereignis)
+{
     QDialog::resizeEvent(ereignis);
     SpaltenBreitenAnpassen();
 }
 
-bool TBefundSpeichernForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+bool TBefundSpeichernForm::eventFilter(QObject* objekt, QEvent* ereignis)
+{
     if (objekt == ui->DBGrid1 && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Delete || taste == Qt::Key_Backspace) {
@@ -197,7 +209,8 @@ bool TBefundSpeichernForm::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QDialog::eventFilter(objekt, ereignis);
 }
 
-std::optional<QString> TBefundSpeichernForm::FreieBeschreibung(const QString& beschreibung) const {
+std::optional<QString> TBefundSpeichernForm::FreieBeschreibung(const QString& beschreibung) const
+{
     TTable tabelle(kontext_.parameter->StammdatenVerzeichnis, u"Befunde.db"_s);
     if (!tabelle.Open())
         return std::nullopt;
@@ -215,7 +228,8 @@ std::optional<QString> TBefundSpeichernForm::FreieBeschreibung(const QString& be
     return kandidat;
 }
 
-void TBefundSpeichernForm::SpeichernButtonClick() {
+void TBefundSpeichernForm::SpeichernButtonClick()
+{
     const QString gespeichertFehler =
         u"Befund konnte nicht gespeichert werden. Datenzugriff wurde verweigert."_s;
     if (!kontext_.parameter || !kontext_.speichern) {
@@ -262,7 +276,8 @@ void TBefundSpeichernForm::SpeichernButtonClick() {
     }
 }
 
-void TBefundSpeichernForm::BefundLoeschenActionExecute() {
+void TBefundSpeichernForm::BefundLoeschenActionExecute()
+{
     if (!ui->BefundLoeschenAction->isEnabled())
         return;
     const QModelIndex aktuell = ui->DBGrid1->currentIndex();
