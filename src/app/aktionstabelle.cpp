@@ -6,7 +6,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tamu {
 
-const QList<AktionsZeile>& Aktionstabelle() {
+const QList<AktionsZeile>& Aktionstabelle()
+{
     using K = QKeySequence;
     static const QList<AktionsZeile> zeilen = {
         {"BefundNeuAction", u"Neu"_s, K(u"Ctrl+N"_s), u"Formular leeren für neuen Befund"_s},

@@ -5,12 +5,14 @@
 #include "app/platzhalterform.h"
 #include "app/renkoform.h"
 #include "dialogs/bildschirm.h"
+#include "dialogs/kalenderform.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace tamu {
 
-QDialog* Anwendungsfenster::dialog(const QString& objektName) const {
+QDialog* Anwendungsfenster::dialog(const QString& objektName) const
+{
     for (const auto& d : dialoge) {
         if (d->objectName() == objektName)
             return d.get();
@@ -18,13 +20,15 @@ QDialog* Anwendungsfenster::dialog(const QString& objektName) const {
     return nullptr;
 }
 
-Anwendungsfenster::~Anwendungsfenster() {
+Anwendungsfenster::~Anwendungsfenster()
+{
     dialoge.clear();
     MainForm.reset();
 }
 
 std::unique_ptr<Anwendungsfenster> FensterAnlegen(const QString& programmVerzeichnis,
-                                                  const QString& basis) {
+                                                  const QString& basis)
+{
     auto fenster = std::make_unique<Anwendungsfenster>();
     fenster->MainForm = std::make_unique<TMainForm>(programmVerzeichnis, basis);
 
@@ -40,7 +44,7 @@ std::unique_ptr<Anwendungsfenster> FensterAnlegen(const QString& programmVerzeic
     dazu(platzhalter(u"BefundOeffnenForm"_s, u"Befund öffnen"_s));
     dazu(platzhalter(u"PatientOderArztBearbForm"_s, u"Patienten verwalten"_s));
     dazu(platzhalter(u"PatientOderArztDetailsForm"_s, u"Daten des Patienten"_s));
-    dazu(platzhalter(u"KalenderForm"_s, u"Kalender"_s));
+    dazu(std::make_unique<TKalenderForm>(), false); // checks the screen itself
     dazu(platzhalter(u"OptionsForm"_s, u"Voreinstellungen"_s));
     dazu(std::make_unique<TRenkoForm>());
     dazu(std::make_unique<TFragenAnregungenForm>(), false);

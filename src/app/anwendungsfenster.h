@@ -17,6 +17,14 @@ struct Anwendungsfenster {
     std::vector<std::unique_ptr<QDialog>> dialoge;
 
     QDialog* dialog(const QString& objektName) const;
+    template <class T> T* finde() const
+    {
+        for (const auto& d : dialoge) {
+            if (auto* gefunden = qobject_cast<T*>(d.get()))
+                return gefunden;
+        }
+        return nullptr;
+    }
     ~Anwendungsfenster();
 };
 

@@ -9,7 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 
 void AutomatischeSicherung(const QString& parameterDatei, const QDate& heute,
-                           const std::function<bool()>& sichern) {
+                           const std::function<bool()>& sichern)
+{
     if (ParameterLesen(parameterDatei, u"AutoSavecopy"_s).value_or(QString()) == u"0"_s)
         return;
     const QString letzte =

@@ -9,7 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 
 TFragenAnregungenForm::TFragenAnregungenForm(QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent)
+{
     setObjectName(u"FragenAnregungenForm"_s);
     setWindowTitle(u"Fragen und Anregungen"_s);
     auto* spalte = new QVBoxLayout(this);

@@ -11,7 +11,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Tamu"_s);
     QApplication::setApplicationDisplayName(tamu::TMainForm::ProgrammTitel());

@@ -9,7 +9,14 @@
 #include "core/pfade.h"
 #include "core/routinen.h"
 #include "core/verzeichnis.h"
+#include "data/bereitstellung.h"
+#include "data/combolisten.h"
 #include "dialogs/bildschirm.h"
+#include "dialogs/kalenderform.h"
+#include "masterdata/auswahlzeile.h"
+#include "masterdata/stammdatenkontext.h"
+#include "report/befundformular.h"
+#include "report/befundkontext.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -46,7 +53,8 @@ constexpr QSize entworfeneGroesse(827, 624);
 } // namespace
 
 TMainForm::TMainForm(const QString& programmVerzeichnis, const QString& basis, QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent)
+{
     setObjectName(u"MainForm"_s);
     verz_ = VerzeichnisseAbleiten(programmVerzeichnis, basis);
     FormCreate();
@@ -54,23 +62,35 @@ TMainForm::TMainForm(const QString& programmVerzeichnis, const QString& basis, Q
 
 TMainForm::~TMainForm() = default;
 
-QString TMainForm::ProgrammTitel() {
+void TMainForm::setFenster(Anwendungsfenster* fenster)
+{
+    fenster_ = fenster;
+    if (auto* kalender = fenster_->finde<TKalenderForm>())
+        formular_->setKalender(kalender);
+}
+
+QString TMainForm::ProgrammTitel()
+{
     return u"Tamu - Logopädische Befundberichte 2.0"_s;
 }
 
-QString TMainForm::NeuerBefundText() {
+QString TMainForm::NeuerBefundText()
+{
     return u"Neuer Befund"_s;
 }
 
-QString TMainForm::AutoNummerMarke() {
+QString TMainForm::AutoNummerMarke()
+{
     return u"<<autom.>>"_s;
 }
 
-QAction* TMainForm::aktion(const char* name) const {
+QAction* TMainForm::aktion(const char* name) const
+{
     return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
-void TMainForm::FormCreate() {
+void TMainForm::FormCreate()
+{
     QFont schrift(u"Arial"_s);
     setFont(schrift);
     resize(entworfeneGroesse);
@@ -83,8 +103,7 @@ void TMainForm::FormCreate() {
     werkzeugleistenAnlegen();
     auswahlleisteAnlegen();
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(u"Panel1"_s);
+    formularAnlegen();
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -114,20 +133,63 @@ void TMainForm::FormCreate() {
     AktuelleBefundID.clear();
     AktuellePatientenID.clear();
     BefundSpeichernAction->setEnabled(false);
-    aenderungBetrifftWordDatei_ = false;
     AktuelleBeschreibung = NeuerBefundText();
     setWindowTitle(ProgrammTitel());
 
     handlerVerbinden();
 
-    // 5. and 6.
+    // 5.
+    const int seite = TextZuZahl(
+        ParameterLesen(verz_.ParameterDatei, u"F14letztesTabsheet"_s).value_or(QString()));
+    formular_->F14PageControl()->setCurrentIndex(seite == 1 ? 1 : 0);
+    formular_->F14PageControlChange();
+
+    // 6.
     geometrieLaden();
 
     // 7.
     ParameterAusParameterDateiLesen();
+
+    // 8.
+    if (!TabellenFelderPruefen(param_.StammdatenVerzeichnis) &&
+        QFileInfo(param_.StammdatenVerzeichnis).isDir()) {
+        FehlerMeldung(u"Der Versuch, die Datentabellen zu modifizieren ist offenbar gescheitert. "
+                      "Eventuell werden die Tabellen gerade von anderen Programmen genutzt. Bitte "
+                      "schließen Sie alle Anwendungen und starten Sie erneut."_s);
+        beendenAngefordert_ = true;
+    }
+
+    // 9.
+    formular_->F14PageControlChange();
 }
 
-void TMainForm::aktionenAnlegen() {
+void TMainForm::formularAnlegen()
+{
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(u"Panel1"_s);
+    auto* rahmen = new QVBoxLayout(Panel1);
+    rahmen->setContentsMargins(0, 0, 0, 0);
+    formular_ = new TBefundFormular(Panel1);
+    rahmen->addWidget(formular_);
+
+    FormularAktionen a;
+    a.BefundSpeichernAction = BefundSpeichernAction;
+    a.BefundWordDateiOeffnenAction = BefundWordDateiOeffnenAction;
+    a.BefundInWordNeuGenerierenAction = BefundInWordNeuGenerierenAction;
+    a.Formular14ZeigenAction = aktion("Formular14ZeigenAction");
+    a.DiagnoseberichtZeigenAction = aktion("DiagnoseberichtZeigenAction");
+    a.AnsichtUmschaltenAction = aktion("AnsichtUmschaltenAction");
+    a.KalenderAction = aktion("KalenderAction");
+    a.HeuteDatumEinsetzenAction = aktion("HeuteDatumEinsetzenAction");
+    a.F14PageControlSpeedButton1 = F14PageControlSpeedButton1;
+    a.F14PageControlSpeedButton2 = F14PageControlSpeedButton2;
+    a.DatumPopupMenu = DatumPopupMenu;
+    formular_->setAktionen(a);
+    formular_->setParameterDatei(verz_.ParameterDatei);
+}
+
+void TMainForm::aktionenAnlegen()
+{
     for (const AktionsZeile& zeile : Aktionstabelle()) {
         auto* a = new QAction(zeile.text, this);
         a->setObjectName(QString::fromLatin1(zeile.name));
@@ -157,7 +219,8 @@ void TMainForm::aktionenAnlegen() {
     symbol("HilfeInhaltAction", QStyle::SP_DialogHelpButton);
 }
 
-void TMainForm::menuesAnlegen() {
+void TMainForm::menuesAnlegen()
+{
     const auto fuellen = [this](QMenu* menu, std::initializer_list<const char*> namen) {
         for (const char* name : namen) {
             if (qstrcmp(name, "-") == 0)
@@ -206,7 +269,8 @@ void TMainForm::menuesAnlegen() {
             {"DetailsZuPatientAction", "PatientenVerwaltenAction", "PatientHinzufuegenAction"});
 }
 
-void TMainForm::werkzeugleistenAnlegen() {
+void TMainForm::werkzeugleistenAnlegen()
+{
     ToolBar1 = addToolBar(u"Werkzeuge"_s);
     ToolBar1->setObjectName(u"ToolBar1"_s);
     ToolBar1->setMovable(false);
@@ -264,57 +328,83 @@ void TMainForm::werkzeugleistenAnlegen() {
               "Blatt 2 (Rückseite)"_s);
 }
 
-void TMainForm::auswahlleisteAnlegen() {
+void TMainForm::auswahlleisteAnlegen()
+{
     Panel2 = new QWidget(this);
     Panel2->setObjectName(u"Panel2"_s);
     auto* zeile = new QHBoxLayout(Panel2);
     zeile->setContentsMargins(6, 4, 6, 4);
 
-    const auto combo = [this](const QString& name, int breite, QMenu* menu) {
+    const auto combo = [this](const QString& name, bool nummer, QMenu* menu) {
         auto* c = new QComboBox(Panel2);
         c->setObjectName(name);
-        c->setEditable(true);
+        // The number box takes typed numbers; the description box is a list.
+        c->setEditable(nummer);
         c->setInsertPolicy(QComboBox::NoInsert);
-        c->setMinimumWidth(breite);
+        if (nummer)
+            c->setFixedWidth(65);
+        else
+            c->setMinimumWidth(200);
         c->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(c, &QWidget::customContextMenuRequested, menu,
                 [c, menu](const QPoint& p) { menu->popup(c->mapToGlobal(p)); });
         return c;
     };
-    const auto knopf = [this](const QString& name, const QString& text, QMenu* menu) {
-        auto* b = new QPushButton(text, Panel2);
+    const auto knopf = [this](const QString& name, QMenu* menu) {
+        auto* b = new QPushButton(u"neu"_s, Panel2);
         b->setObjectName(name);
+        b->setFixedWidth(43);
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(b, &QWidget::customContextMenuRequested, menu,
                 [b, menu](const QPoint& p) { menu->popup(b->mapToGlobal(p)); });
         return b;
     };
+    const auto label = [this](const QString& name, const QString& text) {
+        auto* l = new QLabel(text, Panel2);
+        l->setObjectName(name);
+        return l;
+    };
 
-    auto* arztLabel = new QLabel(u"Arzt:"_s, Panel2);
-    AerzteComboBox2 = combo(u"AerzteComboBox2"_s, 70, ArztPopupMenu);
-    AerzteComboBox1 = combo(u"AerzteComboBox1"_s, 220, ArztPopupMenu);
-    ArztButton = knopf(u"ArztButton"_s, u"..."_s, ArztPopupMenu);
-    auto* patientLabel = new QLabel(u"Patient:"_s, Panel2);
-    PatientenComboBox2 = combo(u"PatientenComboBox2"_s, 70, PatientPopupMenu);
-    PatientenComboBox1 = combo(u"PatientenComboBox1"_s, 220, PatientPopupMenu);
-    PatientButton = knopf(u"PatientButton"_s, u"..."_s, PatientPopupMenu);
+    AerzteComboBox2 = combo(u"AerzteComboBox2"_s, true, ArztPopupMenu);
+    AerzteComboBox1 = combo(u"AerzteComboBox1"_s, false, ArztPopupMenu);
+    ArztButton = knopf(u"ArztButton"_s, ArztPopupMenu);
+    PatientenComboBox2 = combo(u"PatientenComboBox2"_s, true, PatientPopupMenu);
+    PatientenComboBox1 = combo(u"PatientenComboBox1"_s, false, PatientPopupMenu);
+    PatientButton = knopf(u"PatientButton"_s, PatientPopupMenu);
 
-    zeile->addWidget(arztLabel);
+    zeile->addWidget(label(u"Label2"_s, u"Arzt:"_s));
     zeile->addWidget(AerzteComboBox2);
     zeile->addWidget(AerzteComboBox1, 1);
     zeile->addWidget(ArztButton);
     zeile->addSpacing(16);
-    zeile->addWidget(patientLabel);
+    zeile->addWidget(label(u"Label1"_s, u"Patient:"_s));
     zeile->addWidget(PatientenComboBox2);
     zeile->addWidget(PatientenComboBox1, 1);
     zeile->addWidget(PatientButton);
+
+    aerzteAuswahl_ = new AuswahlZeile(Stammart::Arzt, AerzteComboBox2, AerzteComboBox1, ArztButton,
+                                      aktion("ArztHinzufuegenAction"),
+                                      aktion("DetailsZuArztAction"), BefundSpeichernAction, this);
+    patientenAuswahl_ =
+        new AuswahlZeile(Stammart::Patient, PatientenComboBox2, PatientenComboBox1, PatientButton,
+                         aktion("PatientHinzufuegenAction"), aktion("DetailsZuPatientAction"),
+                         BefundSpeichernAction, this);
+    for (AuswahlZeile* auswahl : {aerzteAuswahl_, patientenAuswahl_})
+        connect(auswahl, &AuswahlZeile::geaendert, this, [this] { auswahlGeaendert(); });
 }
 
-void TMainForm::handlerVerbinden() {
+void TMainForm::handlerVerbinden()
+{
     const auto verbinde = [this](const char* name, auto handler) {
         connect(aktion(name), &QAction::triggered, this, handler);
     };
     verbinde("BefundNeuAction", [this] { BefundNeuActionExecute(); });
+    verbinde("BefundSpeichernAction", [this] { BefundSpeichernActionExecute(); });
+    verbinde("BefundSpeichernUnterAction", [this] { BefundSpeichernUnterActionExecute(); });
+    verbinde("BefundOeffnenAction", [this] { BefundOeffnenActionExecute(); });
+    verbinde("BefundLoeschenAction", [this] { BefundLoeschenActionExecute(); });
+    verbinde("AerzteVerwaltenAction", [this] { aerzteAuswahl_->VerwaltenActionExecute(); });
+    verbinde("PatientenVerwaltenAction", [this] { patientenAuswahl_->VerwaltenActionExecute(); });
     verbinde("BeendenAction", [this] { BeendenActionExecute(); });
     verbinde("HilfeInhaltAction", [this] { HilfeInhaltActionExecute(); });
     verbinde("HilfeSuchenAction", [this] { HilfeSuchenActionExecute(); });
@@ -359,7 +449,8 @@ void TMainForm::handlerVerbinden() {
     bearbeitenAktionenAnpassen();
 }
 
-void TMainForm::bearbeitenAktionenAnpassen() {
+void TMainForm::bearbeitenAktionenAnpassen()
+{
     QWidget* fokus = QApplication::focusWidget();
     const bool textFeld =
         qobject_cast<QLineEdit*>(fokus) || qobject_cast<QPlainTextEdit*>(fokus) ||
@@ -370,7 +461,8 @@ void TMainForm::bearbeitenAktionenAnpassen() {
         aktion(name)->setEnabled(textFeld);
 }
 
-void TMainForm::geometrieLaden() {
+void TMainForm::geometrieLaden()
+{
     const QString& datei = verz_.ParameterDatei;
     const auto zustand = ParameterLesen(datei, u"WindowState"_s);
     if (zustand && !zustand->isEmpty() && *zustand != u"wsMaximized"_s) {
@@ -397,7 +489,8 @@ void TMainForm::geometrieLaden() {
     }
 }
 
-void TMainForm::geometrieSpeichern() {
+void TMainForm::geometrieSpeichern()
+{
     const QString& datei = verz_.ParameterDatei;
     if (isMaximized()) {
         ParameterSchreiben(datei, u"WindowState"_s, u"wsMaximized"_s);
@@ -412,8 +505,13 @@ void TMainForm::geometrieSpeichern() {
     ParameterSchreiben(datei, u"WindowLeft"_s, QString::number(x()));
 }
 
-void TMainForm::ParameterAusParameterDateiLesen() {
+void TMainForm::ParameterAusParameterDateiLesen()
+{
     ParameterLeseSchritte schritte;
+    schritte.tabellenBereitstellen = [this](const QString& stammdaten) {
+        TabellenBereitstellen(stammdaten, verz_.StandardStammdatenVerzeichnis);
+    };
+    schritte.seitenwechsel = [this] { formular_->F14PageControlChange(); };
     schritte.wordAktionenSetzen = [this](bool mitWord) {
         BefundWordDateiOeffnenAction->setEnabled(mitWord);
         BefundWordDateiOeffnenAction->setVisible(mitWord);
@@ -421,9 +519,12 @@ void TMainForm::ParameterAusParameterDateiLesen() {
         BefundInWordNeuGenerierenAction->setVisible(mitWord);
     };
     tamu::ParameterAusParameterDateiLesen(verz_, param_, schritte);
+    aerzteAuswahl_->setStammdatenVerzeichnis(param_.StammdatenVerzeichnis);
+    patientenAuswahl_->setStammdatenVerzeichnis(param_.StammdatenVerzeichnis);
 }
 
-void TMainForm::showEvent(QShowEvent* event) {
+void TMainForm::showEvent(QShowEvent* event)
+{
     QMainWindow::showEvent(event);
     if (!gezeigt_) {
         gezeigt_ = true;
@@ -431,13 +532,15 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
 }
 
-void TMainForm::FormShow() {
+void TMainForm::FormShow()
+{
     BefundNeuActionExecute();
     FormTitleVergeben();
     AutomatischeSicherungPruefen();
 }
 
-void TMainForm::AutomatischeSicherungPruefen() {
+void TMainForm::AutomatischeSicherungPruefen()
+{
     const QString vorschlag =
         MitTrenner(param_.SicherungsVerzeichnis) + DatumZuJjMmTt(QDate::currentDate()) + u".tmu"_s;
     AutomatischeSicherung(verz_.ParameterDatei, QDate::currentDate(), [this, &vorschlag] {
@@ -445,20 +548,29 @@ void TMainForm::AutomatischeSicherungPruefen() {
     });
 }
 
-void TMainForm::changeEvent(QEvent* event) {
+void TMainForm::changeEvent(QEvent* event)
+{
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
 }
 
-void TMainForm::FormActivate() {
+void TMainForm::FormActivate()
+{
     const bool geaendert = BefundSpeichernAction->isEnabled();
+    PatientenComboBoxBefuellen();
+    AerzteComboBoxBefuellen();
+    DiagnoseUndSonstigeStComboBoxesBefuellen(
+        formular_->steuerelement<QComboBox>(u"SonstigeStComboBox"_s),
+        formular_->steuerelement<QComboBox>(u"LogopDiagnoseComboBox"_s),
+        param_.StammdatenVerzeichnis);
     // Refilling the selectors and combo lists must not count as a change.
     BefundSpeichernAction->setEnabled(geaendert);
     AerzteComboBox2->setFocus();
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
+void TMainForm::closeEvent(QCloseEvent* event)
+{
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -467,61 +579,46 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-bool TMainForm::FormCloseQuery() {
+bool TMainForm::FormCloseQuery()
+{
     if (!FragenObSpeichern())
         return false;
     OnExitEreignisseAusfuehren();
     return true;
 }
 
-void TMainForm::FormClose() {
+void TMainForm::FormClose()
+{
     geometrieSpeichern();
-    ParameterSchreiben(verz_.ParameterDatei, u"F14letztesTabsheet"_s, QString::number(0));
+    ParameterSchreiben(verz_.ParameterDatei, u"F14letztesTabsheet"_s,
+                       QString::number(formular_->F14PageControl()->currentIndex()));
 }
 
-void TMainForm::BeendenActionExecute() {
+void TMainForm::BeendenActionExecute()
+{
     close();
 }
 
-void TMainForm::HilfeInhaltActionExecute() {
+void TMainForm::HilfeInhaltActionExecute()
+{
     const QString hilfe = DateiImVerzeichnis(verz_.ProgrammVerzeichnis, u"hilfe.hlp"_s);
     if (!QFileInfo::exists(hilfe) || !QDesktopServices::openUrl(QUrl::fromLocalFile(hilfe)))
         FehlerMeldung(u"Die Hilfedatei \""_s + hilfe + u"\" konnte nicht geöffnet werden."_s);
 }
 
-void TMainForm::HilfeSuchenActionExecute() {
+void TMainForm::HilfeSuchenActionExecute()
+{
     // There is no separate search page outside the old help viewer; the
     // help file itself is the closest thing.
     HilfeInhaltActionExecute();
 }
 
-void TMainForm::fensterZeigen(const char* objektName) {
+void TMainForm::fensterZeigen(const char* objektName)
+{
     if (!fenster_)
         return;
     if (auto* dialog = fenster_->dialog(QString::fromLatin1(objektName)))
         dialog->exec();
-}
-
-bool TMainForm::FragenObSpeichern() {
-    return true;
-}
-
-void TMainForm::OnExitEreignisseAusfuehren() {}
-
-void TMainForm::BefundNeuActionExecute() {
-    OnExitEreignisseAusfuehren();
-    if (!FragenObSpeichern())
-        return;
-    AktuellePatientenID.clear();
-    AktuelleBefundID.clear();
-    aenderungBetrifftWordDatei_ = false;
-    FormTitleVergeben();
-    BefundSpeichernAction->setEnabled(false);
-}
-
-void TMainForm::FormTitleVergeben() {
-    AktuelleBeschreibung = NeuerBefundText();
-    setWindowTitle(NeuerBefundText() + u" - "_s + ProgrammTitel());
 }
 
 } // namespace tamu

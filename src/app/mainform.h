@@ -7,7 +7,6 @@
 
 class QAction;
 class QComboBox;
-class QLabel;
 class QMenu;
 class QPushButton;
 class QToolBar;
@@ -16,9 +15,15 @@ class QToolButton;
 namespace tamu {
 
 struct Anwendungsfenster;
+struct BefundKontext;
+struct StammdatenKontext;
+class AuswahlZeile;
+class TBefundFormular;
+class TTable;
 
-// The main window: frame, menus, tool bars and actions, the report being
-// edited and the directories of the run.
+// The main window: the frame with menus, tool bars and actions, the report
+// form with the report being edited, the selection of patient and doctor,
+// and the directories of the run.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
@@ -30,74 +35,60 @@ public:
 
     // The other windows, known once all exist (the creation step of this
     // window must not touch them).
-    void setFenster(Anwendungsfenster* fenster) { fenster_ = fenster; }
+    void setFenster(Anwendungsfenster* fenster);
 
     // True when start-up failed so badly that the program must end.
     bool beendenAngefordert() const { return beendenAngefordert_; }
 
     QAction* aktion(const char* name) const;
-
+    TBefundFormular* formular() const { return formular_; }
+    AuswahlZeile* aerzteAuswahl() const { return aerzteAuswahl_; }
+    AuswahlZeile* patientenAuswahl() const { return patientenAuswahl_; }
     const Programmverzeichnisse& verzeichnisse() const { return verz_; }
     const Laufzeitparameter& parameter() const { return param_; }
+    BefundKontext befundKontext();
+    StammdatenKontext stammdatenKontext();
 
     static QString ProgrammTitel();
     static QString NeuerBefundText();
     static QString AutoNummerMarke();
 
+    // The report shown.
     QString AktuelleBefundID;
     QString AktuelleBeschreibung;
     QString AktuellePatientenID;
 
-    // Operations of later areas; stand-ins until those exist.
-    bool FragenObSpeichern();
-    void OnExitEreignisseAusfuehren();
+    // Report lifecycle.
     void BefundNeuActionExecute();
+    void BefundSpeichernActionExecute();
+    void BefundSpeichernUnterActionExecute();
+    void BefundOeffnenActionExecute();
+    void BefundLoeschenActionExecute();
+    bool FormularSpeichernOderLaden(const QString& beschreibung, const QString& nummer,
+                                    bool ueberschreiben, bool speichern);
+    bool BefundLaden(const QString& befundID);
+    bool BefundLoeschen(const QString& befundID);
+    bool FragenObSpeichern();
+    bool ArztUndPatientEintragVorhanden();
     void FormTitleVergeben();
-    void ParameterAusParameterDateiLesen();
+    void OnExitEreignisseAusfuehren();
 
-    // The automatic backup at the first show; public for tests.
+    // Selection strip.
+    void PatientenComboBoxBefuellen();
+    void AerzteComboBoxBefuellen();
+    void ArztPatientButtonCaptionPruefen();
+
+    void ParameterAusParameterDateiLesen();
+    // The automatic backup at the first show.
     void AutomatischeSicherungPruefen();
 
     // The backup operation: dialog title and proposed archive; true when a
     // backup was written.
     using DatenSichernFunktion = std::function<bool(const QString&, const QString&)>;
     void setDatenSichern(DatenSichernFunktion f) { datenSichern_ = std::move(f); }
+    // The save-as dialog; replaced by tests that name the report directly.
+    void setSpeichernUnterDialog(std::function<void()> f) { speichernUnterDialog_ = std::move(f); }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void FormCreate();
-    void FormShow();
-    void FormActivate();
-    bool FormCloseQuery();
-    void FormClose();
-
-    void aktionenAnlegen();
-    void menuesAnlegen();
-    void werkzeugleistenAnlegen();
-    void auswahlleisteAnlegen();
-    void handlerVerbinden();
-    void bearbeitenAktionenAnpassen();
-    void geometrieLaden();
-    void geometrieSpeichern();
-
-    void HilfeInhaltActionExecute();
-    void HilfeSuchenActionExecute();
-    void BeendenActionExecute();
-    void fensterZeigen(const char* objektName);
-
-    Programmverzeichnisse verz_;
-    Laufzeitparameter param_;
-    Anwendungsfenster* fenster_ = nullptr;
-    bool beendenAngefordert_ = false;
-    bool gezeigt_ = false;
-    bool aenderungBetrifftWordDatei_ = false;
-    DatenSichernFunktion datenSichern_;
-
-public:
     // Widgets of the frame, by their names in the window.
     QToolBar* ToolBar1 = nullptr;
     QToolBar* ToolBar2 = nullptr;
@@ -117,6 +108,50 @@ public:
     QAction* BefundSpeichernAction = nullptr;
     QAction* BefundWordDateiOeffnenAction = nullptr;
     QAction* BefundInWordNeuGenerierenAction = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormClose();
+
+    void aktionenAnlegen();
+    void menuesAnlegen();
+    void werkzeugleistenAnlegen();
+    void auswahlleisteAnlegen();
+    void formularAnlegen();
+    void handlerVerbinden();
+    void bearbeitenAktionenAnpassen();
+    void geometrieLaden();
+    void geometrieSpeichern();
+    void auswahlGeaendert();
+
+    void formularLeeren();
+    void formularSchreiben(TTable& befunde);
+    void formularLesen(const TTable& befunde);
+    void BefundeTableAfterRefresh(TTable& befunde);
+
+    void HilfeInhaltActionExecute();
+    void HilfeSuchenActionExecute();
+    void BeendenActionExecute();
+    void fensterZeigen(const char* objektName);
+
+    Programmverzeichnisse verz_;
+    Laufzeitparameter param_;
+    Anwendungsfenster* fenster_ = nullptr;
+    TBefundFormular* formular_ = nullptr;
+    AuswahlZeile* aerzteAuswahl_ = nullptr;
+    AuswahlZeile* patientenAuswahl_ = nullptr;
+    bool beendenAngefordert_ = false;
+    bool gezeigt_ = false;
+    DatenSichernFunktion datenSichern_;
+    std::function<void()> speichernUnterDialog_;
 };
 
 } // namespace tamu

@@ -9,7 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 
 TPlatzhalterForm::TPlatzhalterForm(const QString& objektName, const QString& titel, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent)
+{
     setObjectName(objektName);
     setWindowTitle(titel);
     auto* spalte = new QVBoxLayout(this);

@@ -9,7 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 
 TRenkoForm::TRenkoForm(QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent)
+{
     setObjectName(u"RenkoForm"_s);
     setWindowTitle(u"Info"_s);
     auto* spalte = new QVBoxLayout(this);

@@ -10,7 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 namespace {
 
-TEST(AutomatischeSicherung, IntervallLetzteSicherungUndErfolg) {
+TEST(AutomatischeSicherung, IntervallLetzteSicherungUndErfolg)
+{
     const QDate heute(2026, 12, 12);
     struct Fall {
         QString auto_;

@@ -4,6 +4,7 @@
 #include "core/datum.h"
 #include "core/parameterdatei.h"
 #include "scripteddialogservice.h"
+#include "standarddaten.h"
 #include "tempverzeichnis.h"
 
 #include <QAction>
@@ -20,7 +21,15 @@ namespace {
 
 class Hauptfenster : public ::testing::Test {
 protected:
-    std::unique_ptr<Anwendungsfenster> starten() {
+    // A program directory as delivered: the standard tables, nothing else.
+    Hauptfenster()
+    {
+        QDir().mkpath(tmp.datei(u"StDaten"_s));
+        test::StandardDatenKopieren(tmp.datei(u"StDaten"_s));
+    }
+
+    std::unique_ptr<Anwendungsfenster> starten()
+    {
         auto fenster = FensterAnlegen(tmp.pfad(), tmp.pfad());
         fenster->MainForm->setDatenSichern([this](const QString& titel, const QString& archiv) {
             sicherungen << titel + u'|' + archiv;
@@ -29,7 +38,8 @@ protected:
         return fenster;
     }
     QString ini() const { return tmp.datei(u"PrgDaten/Duzer.ini"_s); }
-    QString lies(const QString& name) const {
+    QString lies(const QString& name) const
+    {
         return ParameterLesen(ini(), name).value_or(u"<fehlt>"_s);
     }
 
@@ -38,10 +48,11 @@ protected:
     QStringList sicherungen;
 };
 
-TEST_F(Hauptfenster, ErsterStartInLeeremVerzeichnis) {
+TEST_F(Hauptfenster, ErsterStartInLeeremVerzeichnis)
+{
     auto fenster = starten();
     TMainForm& form = *fenster->MainForm;
-    EXPECT_FALSE(form.beendenAngefordert());
+    EXPECT_FALSE(form.beendenAngefordert()) << dialoge.texte().join(u'|').toStdString();
     for (const QString& ordner : {u"Temp"_s, u"StDaten"_s, u"PrgDaten"_s, u"Word"_s})
         EXPECT_TRUE(QDir(tmp.datei(ordner)).exists()) << ordner.toStdString();
     EXPECT_EQ(lies(u"StDatenVerz"_s), tmp.datei(u"StDaten"_s) + QDir::separator());
@@ -58,7 +69,20 @@ TEST_F(Hauptfenster, ErsterStartInLeeremVerzeichnis) {
     EXPECT_EQ(lies(u"WindowWidth"_s), u"<fehlt>"_s);
 }
 
-TEST_F(Hauptfenster, FaelligeSicherungSchlaegtDasArchivVor) {
+TEST(HauptfensterOhneTabellen, BeendetSichMitDerMeldung)
+{
+    test::TempVerzeichnis tmp;
+    test::ScriptedDialogService dialoge;
+    auto fenster = FensterAnlegen(tmp.pfad(), tmp.pfad());
+    EXPECT_TRUE(fenster->MainForm->beendenAngefordert());
+    EXPECT_EQ(dialoge.texte().last(),
+              u"Der Versuch, die Datentabellen zu modifizieren ist offenbar gescheitert. Eventuell "
+              "werden die Tabellen gerade von anderen Programmen genutzt. Bitte schließen Sie alle "
+              "Anwendungen und starten Sie erneut."_s);
+}
+
+TEST_F(Hauptfenster, FaelligeSicherungSchlaegtDasArchivVor)
+{
     QDir().mkpath(tmp.datei(u"PrgDaten"_s));
     const QDate vorZwanzigTagen = QDate::currentDate().addDays(-20);
     ParameterSchreiben(ini(), u"LetzteSicherheitskopie"_s, DatumZuText(vorZwanzigTagen));
@@ -71,7 +95,8 @@ TEST_F(Hauptfenster, FaelligeSicherungSchlaegtDasArchivVor) {
     EXPECT_EQ(lies(u"LetzteSicherheitskopie"_s), DatumZuText(QDate::currentDate()));
 }
 
-TEST_F(Hauptfenster, FenstergeometrieAusDenEinstellungen) {
+TEST_F(Hauptfenster, FenstergeometrieAusDenEinstellungen)
+{
     QDir().mkpath(tmp.datei(u"PrgDaten"_s));
     ParameterSchreiben(ini(), u"WindowState"_s, u"wsNormal"_s);
     ParameterSchreiben(ini(), u"WindowHeight"_s, u"700"_s);
@@ -92,7 +117,8 @@ TEST_F(Hauptfenster, FenstergeometrieAusDenEinstellungen) {
     EXPECT_EQ(lies(u"WindowHeight"_s), u"720"_s);
 }
 
-TEST_F(Hauptfenster, MinimiertGeschlossenSpeichertKeineGeometrie) {
+TEST_F(Hauptfenster, MinimiertGeschlossenSpeichertKeineGeometrie)
+{
     QDir().mkpath(tmp.datei(u"PrgDaten"_s));
     ParameterSchreiben(ini(), u"WindowState"_s, u"wsNormal"_s);
     auto fenster = starten();
@@ -104,7 +130,8 @@ TEST_F(Hauptfenster, MinimiertGeschlossenSpeichertKeineGeometrie) {
     EXPECT_EQ(lies(u"WindowWidth"_s), u"<fehlt>"_s);
 }
 
-TEST_F(Hauptfenster, MenuesUndTastenkuerzel) {
+TEST_F(Hauptfenster, MenuesUndTastenkuerzel)
+{
     auto fenster = starten();
     TMainForm& form = *fenster->MainForm;
     QStringList menues;
@@ -140,7 +167,8 @@ TEST_F(Hauptfenster, MenuesUndTastenkuerzel) {
     EXPECT_FALSE(form.BefundWordDateiOeffnenAction->isVisible());
 }
 
-TEST_F(Hauptfenster, HilfeOhneHilfedateiMeldetDenFehler) {
+TEST_F(Hauptfenster, HilfeOhneHilfedateiMeldetDenFehler)
+{
     auto fenster = starten();
     fenster->MainForm->aktion("HilfeInhaltAction")->trigger();
     ASSERT_EQ(dialoge.meldungen().size(), 1);

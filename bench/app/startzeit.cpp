@@ -1,0 +1,64 @@
+// Process start until the main window is shown: the application against a
+// minimal Qt program, measured alternately in one run. Prints the medians and
+// their ratio (target: at most 1.5).
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+double starten(const QString& programm, const QStringList& argumente)
+{
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    if (!umgebung.contains(u"QT_QPA_PLATFORM"_s) && !umgebung.contains(u"DISPLAY"_s))
+        umgebung.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    prozess.setProcessEnvironment(umgebung);
+    QElapsedTimer uhr;
+    uhr.start();
+    prozess.start(programm, argumente);
+    if (!prozess.waitForFinished(60000) || prozess.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(programm),
+                     prozess.readAllStandardError().constData());
+        std::exit(1);
+    }
+    return double(uhr.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int laeufe = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
+    const QString bin = QCoreApplication::applicationDirPath();
+    QTemporaryDir arbeit;
+    // The first start provisions the working directory; it is not measured.
+    starten(bin + u"/startzeit-tamu"_s, {arbeit.path()});
+
+    std::vector<double> tamu;
+    std::vector<double> minimal;
+    for (int i = 0; i < laeufe; ++i) {
+        minimal.push_back(starten(bin + u"/startzeit-minimal"_s, {}));
+        tamu.push_back(starten(bin + u"/startzeit-tamu"_s, {arbeit.path()}));
+    }
+    const double t = median(tamu);
+    const double m = median(minimal);
+    std::printf("start until main window shown (median of %d)\n", laeufe);
+    std::printf("  minimal Qt window: %8.1f ms\n", m);
+    std::printf("  tamu:              %8.1f ms\n", t);
+    std::printf("  ratio:             %8.2f x (target <= 1.5)\n", t / m);
+    return 0;
+}
