@@ -6,11 +6,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tamu {
 
-BriefanredeVorher BriefanredeMarken() {
+BriefanredeVorher BriefanredeMarken()
+{
     return {u"xyzterfgojhnaöUnsinn"_s, u"xyzterfgojhnaö222Unsinn"_s};
 }
 
-const QStringList& StandardBriefanreden() {
+const QStringList& StandardBriefanreden()
+{
     static const QStringList anreden{
         u"Sehr geehrter Herr "_s,   u"Sehr geehrte Frau "_s,           u"Sehr geehrter Kollege "_s,
         u"Sehr geehrte Kollegin"_s, u"Sehr geehrte(r) Kollege(in) "_s, u"Lieber Kollege "_s,
@@ -18,12 +20,13 @@ const QStringList& StandardBriefanreden() {
     return anreden;
 }
 
-QString BriefanredeZusammensetzen(const QString& anrede, const QString& titel,
-                                  const QString& name) {
+QString BriefanredeZusammensetzen(const QString& anrede, const QString& titel, const QString& name)
+{
     return Trimmen(Trimmen(Trimmen(anrede) + u' ' + titel) + u' ' + name);
 }
 
-QStringList BriefanredeListe(const QString& titel, const QString& name) {
+QStringList BriefanredeListe(const QString& titel, const QString& name)
+{
     QStringList liste;
     for (const QString& anrede : StandardBriefanreden())
         liste << BriefanredeZusammensetzen(anrede, titel, name);
@@ -31,7 +34,8 @@ QStringList BriefanredeListe(const QString& titel, const QString& name) {
 }
 
 QString BriefanredeNachName(const QString& anrede, BriefanredeVorher& vorher, const QString& name,
-                            const QString& titel, const QString& standardAnrede) {
+                            const QString& titel, const QString& standardAnrede)
+{
     QString s = anrede;
     const QString vorherName = Trimmen(vorher.name);
     const QString getrimmt = Trimmen(s);
@@ -54,7 +58,8 @@ QString BriefanredeNachName(const QString& anrede, BriefanredeVorher& vorher, co
 }
 
 QString BriefanredeNachTitel(const QString& anrede, BriefanredeVorher& vorher, const QString& titel,
-                             const QString& name) {
+                             const QString& name)
+{
     QString s = anrede;
     const QString vorherTitel = Trimmen(vorher.titel);
     if (!vorherTitel.isEmpty() && s.contains(vorherTitel)) {

@@ -20,7 +20,8 @@ namespace tamu {
 
 namespace {
 
-QAction* Trenner(QObject* parent) {
+QAction* Trenner(QObject* parent)
+{
     auto* a = new QAction(parent);
     a->setSeparator(true);
     return a;
@@ -28,7 +29,8 @@ QAction* Trenner(QObject* parent) {
 
 // Each distinct value once, in the order of a sorted list: equal texts have
 // to stand together, so ties of the case-blind order go by exact order.
-QStringList WerteListe(QStringList werte) {
+QStringList WerteListe(QStringList werte)
+{
     werte << u" "_s;
     std::sort(werte.begin(), werte.end(), [](const QString& a, const QString& b) {
         const int c = QString::compare(a, b, Qt::CaseInsensitive);
@@ -47,7 +49,8 @@ TPatientOderArztBearbForm::TPatientOderArztBearbForm(QWidget* parent)
     , loeschenAction_(new QAction(u"Löschen"_s, this))
     , neuAction_(new QAction(u"Neu"_s, this))
     , uebernehmenAction_(new QAction(u"Übernehmen"_s, this))
-    , modell_(new TQueryModell(&query_, this)) {
+    , modell_(new TQueryModell(&query_, this))
+{
     ui->setupUi(this);
     setModal(true);
     setSizeGripEnabled(true);
@@ -108,19 +111,23 @@ TPatientOderArztBearbForm::TPatientOderArztBearbForm(QWidget* parent)
 
 TPatientOderArztBearbForm::~TPatientOderArztBearbForm() = default;
 
-QString TPatientOderArztBearbForm::stammdatenVerzeichnis() const {
+QString TPatientOderArztBearbForm::stammdatenVerzeichnis() const
+{
     return kontext_.parameter ? kontext_.parameter->StammdatenVerzeichnis : QString();
 }
 
-QString TPatientOderArztBearbForm::prgDatenVerzeichnis() const {
+QString TPatientOderArztBearbForm::prgDatenVerzeichnis() const
+{
     return kontext_.verzeichnisse ? kontext_.verzeichnisse->PrgDatenVerzeichnis : QString();
 }
 
-QString TPatientOderArztBearbForm::NameFeld() const {
+QString TPatientOderArztBearbForm::NameFeld() const
+{
     return art_ == Stammart::Patient ? u"PName"_s : u"AName"_s;
 }
 
-void TPatientOderArztBearbForm::showEvent(QShowEvent* ereignis) {
+void TPatientOderArztBearbForm::showEvent(QShowEvent* ereignis)
+{
     QDialog::showEvent(ereignis);
     if (ereignis->spontaneous())
         return;
@@ -128,7 +135,8 @@ void TPatientOderArztBearbForm::showEvent(QShowEvent* ereignis) {
     FormActivate();
 }
 
-void TPatientOderArztBearbForm::FormActivate() {
+void TPatientOderArztBearbForm::FormActivate()
+{
     ui->AbbrechenButton->setText(u"Abbrechen"_s);
     setWindowTitle(art_ == Stammart::Patient ? u"Patienten-Liste"_s : u"Ärzte-Liste"_s);
     SQLDefinieren(NameFeld(), false, false);
@@ -137,7 +145,8 @@ void TPatientOderArztBearbForm::FormActivate() {
 }
 
 void TPatientOderArztBearbForm::SQLDefinieren(const QString& spalte, bool absteigend,
-                                              bool wiederverwenden) {
+                                              bool wiederverwenden)
+{
     query_.Close();
     if (!wiederverwenden) {
         sortSpalte_ = spalte;
@@ -181,7 +190,8 @@ void TPatientOderArztBearbForm::SQLDefinieren(const QString& spalte, bool abstei
     }
 }
 
-void TPatientOderArztBearbForm::GridFormatieren() {
+void TPatientOderArztBearbForm::GridFormatieren()
+{
     QTableView* grid = ui->DBGrid1;
     const QString prg = prgDatenVerzeichnis();
     for (int spalte = 0; spalte < modell_->columnCount(); ++spalte) {
@@ -197,7 +207,8 @@ void TPatientOderArztBearbForm::GridFormatieren() {
     }
 }
 
-void TPatientOderArztBearbForm::AktionenUndAnzahlSetzen(bool fehler) {
+void TPatientOderArztBearbForm::AktionenUndAnzahlSetzen(bool fehler)
+{
     const bool zeilen = !fehler && query_.Active() && query_.RecordCount() > 0;
     bearbeitenAction_->setEnabled(zeilen);
     loeschenAction_->setEnabled(zeilen);
@@ -217,7 +228,8 @@ void TPatientOderArztBearbForm::AktionenUndAnzahlSetzen(bool fehler) {
     }
 }
 
-void TPatientOderArztBearbForm::ZeileZeigen() {
+void TPatientOderArztBearbForm::ZeileZeigen()
+{
     QTableView* grid = ui->DBGrid1;
     zeigeZeile_ = true;
     const int zeile = query_.Active() ? query_.RecNo() - 1 : -1;
@@ -234,25 +246,29 @@ void TPatientOderArztBearbForm::ZeileZeigen() {
     NachScroll();
 }
 
-void TPatientOderArztBearbForm::GridZeileGewechselt(int zeile) {
+void TPatientOderArztBearbForm::GridZeileGewechselt(int zeile)
+{
     if (zeigeZeile_ || !query_.Active())
         return;
     query_.setRecNo(zeile + 1);
     NachScroll();
 }
 
-void TPatientOderArztBearbForm::NachScroll() {
+void TPatientOderArztBearbForm::NachScroll()
+{
     const QString name = query_.Active() ? query_.AlsText(NameFeld()) : QString();
     ui->Label1->setText(Trimmen(label1Anfang_) + u" \""_s + name + u'"');
 }
 
-QString TPatientOderArztBearbForm::aktuellerSchluessel() const {
+QString TPatientOderArztBearbForm::aktuellerSchluessel() const
+{
     if (!query_.Active() || query_.RecNo() == 0)
         return {};
     return query_.AlsText(SchluesselFeld(art_));
 }
 
-void TPatientOderArztBearbForm::SpaltenComboBoxAufbauen() {
+void TPatientOderArztBearbForm::SpaltenComboBoxAufbauen()
+{
     {
         const QSignalBlocker stumm1(ui->SpaltenComboBox);
         const QSignalBlocker stumm2(ui->InhalteComboBox);
@@ -273,7 +289,8 @@ void TPatientOderArztBearbForm::SpaltenComboBoxAufbauen() {
     VorauswahlChange();
 }
 
-void TPatientOderArztBearbForm::SpaltenComboBoxChange() {
+void TPatientOderArztBearbForm::SpaltenComboBoxChange()
+{
     FilterLoesen();
     const QString lang = ui->SpaltenComboBox->currentText();
     QStringList werte;
@@ -305,14 +322,16 @@ void TPatientOderArztBearbForm::SpaltenComboBoxChange() {
     VorauswahlChange();
 }
 
-void TPatientOderArztBearbForm::VorauswahlChange() {
+void TPatientOderArztBearbForm::VorauswahlChange()
+{
     FilterLoesen();
     ui->FilternSpeedButton->setEnabled(!Trimmen(ui->SpaltenComboBox->currentText()).isEmpty() &&
                                        !Trimmen(ui->InhalteComboBox->currentText()).isEmpty() &&
                                        !Trimmen(ui->OperatorComboBox->currentText()).isEmpty());
 }
 
-void TPatientOderArztBearbForm::FilterLoesen() {
+void TPatientOderArztBearbForm::FilterLoesen()
+{
     if (ui->FilternSpeedButton->isChecked()) {
         const QSignalBlocker stumm(ui->FilternSpeedButton);
         ui->FilternSpeedButton->setChecked(false);
@@ -330,7 +349,8 @@ void TPatientOderArztBearbForm::FilterLoesen() {
     AktionenUndAnzahlSetzen(false);
 }
 
-void TPatientOderArztBearbForm::FilternSpeedButtonClick() {
+void TPatientOderArztBearbForm::FilternSpeedButtonClick()
+{
     if (ui->FilternSpeedButton->isChecked()) {
         QString wert = ui->InhalteComboBox->currentText();
         wert.replace(u"'"_s, u"''"_s);
@@ -357,7 +377,8 @@ void TPatientOderArztBearbForm::FilternSpeedButtonClick() {
     AktionenUndAnzahlSetzen(!query_.Active());
 }
 
-void TPatientOderArztBearbForm::NeuActionExecute() {
+void TPatientOderArztBearbForm::NeuActionExecute()
+{
     if (!details_)
         return;
     details_->setKontext(kontext_);
@@ -376,7 +397,8 @@ void TPatientOderArztBearbForm::NeuActionExecute() {
     geaendert_ = true;
 }
 
-void TPatientOderArztBearbForm::BearbeitenActionExecute() {
+void TPatientOderArztBearbForm::BearbeitenActionExecute()
+{
     if (!query_.Active() || query_.RecordCount() == 0 || !details_)
         return;
     const QString schluessel = aktuellerSchluessel();
@@ -396,7 +418,8 @@ void TPatientOderArztBearbForm::BearbeitenActionExecute() {
     geaendert_ = true;
 }
 
-void TPatientOderArztBearbForm::LoeschenActionExecute() {
+void TPatientOderArztBearbForm::LoeschenActionExecute()
+{
     if (!loeschenAction_->isEnabled() || !query_.Active() || query_.RecNo() == 0)
         return;
     const QString schluessel = query_.AlsText(SchluesselFeld(art_));
@@ -412,7 +435,8 @@ void TPatientOderArztBearbForm::LoeschenActionExecute() {
     ui->AbbrechenButton->setText(u"Schließen"_s);
 }
 
-void TPatientOderArztBearbForm::InsBefundFormularUebernehmenActionExecute() {
+void TPatientOderArztBearbForm::InsBefundFormularUebernehmenActionExecute()
+{
     if (!query_.Active() || query_.RecNo() == 0)
         return;
     if (kontext_.nummerUebernehmen)
@@ -421,7 +445,8 @@ void TPatientOderArztBearbForm::InsBefundFormularUebernehmenActionExecute() {
     accept();
 }
 
-void TPatientOderArztBearbForm::done(int ergebnis) {
+void TPatientOderArztBearbForm::done(int ergebnis)
+{
     query_.Close();
     query_.SQL().clear();
     query_.setFiltered(false);
@@ -430,7 +455,8 @@ void TPatientOderArztBearbForm::done(int ergebnis) {
     QDialog::done(ergebnis);
 }
 
-bool TPatientOderArztBearbForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+bool TPatientOderArztBearbForm::eventFilter(QObject* objekt, QEvent* ereignis)
+{
     if (objekt == ui->DBGrid1 && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {

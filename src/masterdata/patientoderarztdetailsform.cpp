@@ -28,7 +28,8 @@ struct FeldZuordnung {
     QString arzt;
 };
 
-const std::vector<FeldZuordnung>& Zuordnungen() {
+const std::vector<FeldZuordnung>& Zuordnungen()
+{
     using U = Ui::TPatientOderArztDetailsForm;
     static const std::vector<FeldZuordnung> z{
         {&U::E1, {}, u"PraxisName"_s},
@@ -49,11 +50,13 @@ const std::vector<FeldZuordnung>& Zuordnungen() {
     return z;
 }
 
-QString GeschlechtFeld(Stammart art) {
+QString GeschlechtFeld(Stammart art)
+{
     return art == Stammart::Patient ? u"Geschlecht"_s : u"ArztGeschlecht"_s;
 }
 
-void RadioButtonLeeren(QRadioButton* knopf) {
+void RadioButtonLeeren(QRadioButton* knopf)
+{
     knopf->setAutoExclusive(false);
     knopf->setChecked(false);
     knopf->setAutoExclusive(true);
@@ -64,7 +67,8 @@ void RadioButtonLeeren(QRadioButton* knopf) {
 TPatientOderArztDetailsForm::TPatientOderArztDetailsForm(QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::TPatientOderArztDetailsForm>())
-    , speichernAction_(new QAction(u"Speichern"_s, this)) {
+    , speichernAction_(new QAction(u"Speichern"_s, this))
+{
     ui->setupUi(this);
     setModal(true);
     speichernAction_->setObjectName(u"SpeichernAction"_s);
@@ -95,7 +99,8 @@ TPatientOderArztDetailsForm::TPatientOderArztDetailsForm(QWidget* parent)
 
 TPatientOderArztDetailsForm::~TPatientOderArztDetailsForm() = default;
 
-QList<QLineEdit*> TPatientOderArztDetailsForm::editFelder() const {
+QList<QLineEdit*> TPatientOderArztDetailsForm::editFelder() const
+{
     QList<QLineEdit*> felder;
     for (const FeldZuordnung& z : Zuordnungen())
         felder << ui.get()->*z.edit;
@@ -103,11 +108,13 @@ QList<QLineEdit*> TPatientOderArztDetailsForm::editFelder() const {
     return felder;
 }
 
-QString TPatientOderArztDetailsForm::stammdatenVerzeichnis() const {
+QString TPatientOderArztDetailsForm::stammdatenVerzeichnis() const
+{
     return kontext_.parameter ? kontext_.parameter->StammdatenVerzeichnis : QString();
 }
 
-void TPatientOderArztDetailsForm::showEvent(QShowEvent* ereignis) {
+void TPatientOderArztDetailsForm::showEvent(QShowEvent* ereignis)
+{
     QDialog::showEvent(ereignis);
     if (ereignis->spontaneous())
         return;
@@ -124,7 +131,8 @@ void TPatientOderArztDetailsForm::showEvent(QShowEvent* ereignis) {
     }
 }
 
-bool TPatientOderArztDetailsForm::FormShow() {
+bool TPatientOderArztDetailsForm::FormShow()
+{
     const bool patient = art_ == Stammart::Patient;
     ui->L1->setVisible(!patient);
     ui->E1->setVisible(!patient);
@@ -165,7 +173,8 @@ bool TPatientOderArztDetailsForm::FormShow() {
     return true;
 }
 
-bool TPatientOderArztDetailsForm::DatenLaden() {
+bool TPatientOderArztDetailsForm::DatenLaden()
+{
     const bool patient = art_ == Stammart::Patient;
     TTable t(stammdatenVerzeichnis(), TabellenDatei(art_));
     if (!t.Open()) {
@@ -195,12 +204,14 @@ bool TPatientOderArztDetailsForm::DatenLaden() {
     return true;
 }
 
-void TPatientOderArztDetailsForm::BriefanredeSetzen(const QString& text) {
+void TPatientOderArztDetailsForm::BriefanredeSetzen(const QString& text)
+{
     if (ui->ComboBox1->currentText() != text)
         ui->ComboBox1->setEditText(text);
 }
 
-void TPatientOderArztDetailsForm::BriefanredeListeBefuellen() {
+void TPatientOderArztDetailsForm::BriefanredeListeBefuellen()
+{
     const QString text = ui->ComboBox1->currentText();
     const QSignalBlocker stumm(ui->ComboBox1);
     ui->ComboBox1->clear();
@@ -209,7 +220,8 @@ void TPatientOderArztDetailsForm::BriefanredeListeBefuellen() {
     ui->ComboBox1->setEditText(text);
 }
 
-void TPatientOderArztDetailsForm::E2Exit() {
+void TPatientOderArztDetailsForm::E2Exit()
+{
     const QString standard =
         kontext_.parameter ? kontext_.parameter->StandardBriefanrede : QString();
     BriefanredeSetzen(BriefanredeNachName(ui->ComboBox1->currentText(), vorher_, ui->E2->text(),
@@ -217,13 +229,15 @@ void TPatientOderArztDetailsForm::E2Exit() {
     BriefanredeListeBefuellen();
 }
 
-void TPatientOderArztDetailsForm::E4Exit() {
+void TPatientOderArztDetailsForm::E4Exit()
+{
     BriefanredeSetzen(BriefanredeNachTitel(ui->ComboBox1->currentText(), vorher_, ui->E4->text(),
                                            ui->E2->text()));
     BriefanredeListeBefuellen();
 }
 
-bool TPatientOderArztDetailsForm::E6Exit() {
+bool TPatientOderArztDetailsForm::E6Exit()
+{
     if (Trimmen(ui->E6->text()).isEmpty()) {
         if (!ui->E6->text().isEmpty())
             ui->E6->clear();
@@ -240,7 +254,8 @@ bool TPatientOderArztDetailsForm::E6Exit() {
     return true;
 }
 
-bool TPatientOderArztDetailsForm::E14Exit() {
+bool TPatientOderArztDetailsForm::E14Exit()
+{
     if (Trimmen(ui->E14->text()).isEmpty())
         ui->E14->setText(AutoNummerMarke);
     const QString nummer = ui->E14->text();
@@ -269,7 +284,8 @@ bool TPatientOderArztDetailsForm::E14Exit() {
     return false;
 }
 
-bool TPatientOderArztDetailsForm::DatenSpeichern() {
+bool TPatientOderArztDetailsForm::DatenSpeichern()
+{
     const bool patient = art_ == Stammart::Patient;
     if (Trimmen(ui->E2->text() + ui->E1->text()).isEmpty()) {
         FehlerMeldung(patient ? u"Änderungen können nur gespeichert werden, wenn ein Name "
@@ -334,14 +350,16 @@ bool TPatientOderArztDetailsForm::DatenSpeichern() {
     return true;
 }
 
-void TPatientOderArztDetailsForm::OnExitEreignisseAusfuehren() {
+void TPatientOderArztDetailsForm::OnExitEreignisseAusfuehren()
+{
     if (!ui->SpeichernButton->isEnabled())
         return;
     E2Exit();
     E4Exit();
 }
 
-void TPatientOderArztDetailsForm::SpeichernActionExecute() {
+void TPatientOderArztDetailsForm::SpeichernActionExecute()
+{
     OnExitEreignisseAusfuehren();
     // A birthday being typed is checked like on leaving its field.
     if (!E6Exit())
@@ -352,7 +370,8 @@ void TPatientOderArztDetailsForm::SpeichernActionExecute() {
     }
 }
 
-void TPatientOderArztDetailsForm::done(int ergebnis) {
+void TPatientOderArztDetailsForm::done(int ergebnis)
+{
     if (!schliessenErlaubt_) {
         OnExitEreignisseAusfuehren();
         if (speichernAction_->isEnabled()) {
@@ -375,7 +394,8 @@ void TPatientOderArztDetailsForm::done(int ergebnis) {
     schliessend_ = false;
 }
 
-bool TPatientOderArztDetailsForm::eventFilter(QObject* objekt, QEvent* ereignis) {
+bool TPatientOderArztDetailsForm::eventFilter(QObject* objekt, QEvent* ereignis)
+{
     const QEvent::Type typ = ereignis->type();
     if (typ != QEvent::FocusIn && typ != QEvent::FocusOut)
         return QDialog::eventFilter(objekt, ereignis);

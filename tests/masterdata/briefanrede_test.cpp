@@ -17,7 +17,8 @@ struct Dialog {
         : anrede(std::move(a))
         , name(std::move(n))
         , titel(std::move(t))
-        , standard(std::move(s)) {}
+        , standard(std::move(s))
+    {}
 
     QString anrede;
     QString name;
@@ -25,24 +26,28 @@ struct Dialog {
     QString standard;
     BriefanredeVorher vorher = BriefanredeMarken();
 
-    void nameEingeben(const QString& neu) {
+    void nameEingeben(const QString& neu)
+    {
         vorher.name = name.trimmed();
         name = neu;
         anrede = BriefanredeNachName(anrede, vorher, name, titel, standard);
     }
-    void titelEingeben(const QString& neu) {
+    void titelEingeben(const QString& neu)
+    {
         vorher.titel = titel;
         titel = neu;
         anrede = BriefanredeNachTitel(anrede, vorher, titel, name);
     }
     // The exit steps that run again on saving and closing.
-    void ausgangsSchritte() {
+    void ausgangsSchritte()
+    {
         anrede = BriefanredeNachName(anrede, vorher, name, titel, standard);
         anrede = BriefanredeNachTitel(anrede, vorher, titel, name);
     }
 };
 
-TEST(Briefanrede, BeispielMitNamenswechsel) {
+TEST(Briefanrede, BeispielMitNamenswechsel)
+{
     Dialog d{u"Sehr geehrte Frau "_s};
     d.nameEingeben(u"Muster"_s);
     EXPECT_EQ(d.anrede, u"Sehr geehrte Frau Muster"_s);
@@ -54,7 +59,8 @@ TEST(Briefanrede, BeispielMitNamenswechsel) {
     EXPECT_EQ(d.anrede, u"Sehr geehrte Frau Dr. Beispiel"_s);
 }
 
-TEST(Briefanrede, AusgangsSchritteAendernNichtsMehr) {
+TEST(Briefanrede, AusgangsSchritteAendernNichtsMehr)
+{
     struct Fall {
         const char* was;
         Dialog dialog;
@@ -93,7 +99,8 @@ TEST(Briefanrede, AusgangsSchritteAendernNichtsMehr) {
     }
 }
 
-TEST(Briefanrede, FreierTextAendertSichNurBeimVorherigenNamen) {
+TEST(Briefanrede, FreierTextAendertSichNurBeimVorherigenNamen)
+{
     Dialog mitName{u"Hallo liebe Erika Muster!"_s, u"Muster"_s};
     mitName.nameEingeben(u"Beispiel"_s);
     EXPECT_EQ(mitName.anrede, u"Hallo liebe Erika Beispiel!"_s);
@@ -105,13 +112,15 @@ TEST(Briefanrede, FreierTextAendertSichNurBeimVorherigenNamen) {
     EXPECT_EQ(ohneName.anrede, u"Hallo Erika!"_s);
 }
 
-TEST(Briefanrede, LeereAnredeWirdAusDerStandardanredeGebildet) {
+TEST(Briefanrede, LeereAnredeWirdAusDerStandardanredeGebildet)
+{
     Dialog d{u"  "_s, {}, u"Dr."_s, u"Sehr geehrter Herr "_s};
     d.nameEingeben(u"Huber"_s);
     EXPECT_EQ(d.anrede, u"Sehr geehrter Herr Dr. Huber"_s);
 }
 
-TEST(Briefanrede, ListeDerSiebenAnreden) {
+TEST(Briefanrede, ListeDerSiebenAnreden)
+{
     const QStringList liste = BriefanredeListe(u"Dr."_s, u"Huber"_s);
     EXPECT_EQ(liste, (QStringList{
                          u"Sehr geehrter Herr Dr. Huber"_s, u"Sehr geehrte Frau Dr. Huber"_s,

@@ -21,7 +21,8 @@ using Zeile = QList<std::pair<QString, QString>>;
 // the dialogs ask of it.
 class StammdatenDialogTest : public ::testing::Test {
 protected:
-    StammdatenDialogTest() {
+    StammdatenDialogTest()
+    {
         StandardDatenKopieren(tmp.pfad());
         verzeichnisse.PrgDatenVerzeichnis = StandardPrgDatenVerzeichnis();
         parameter.StammdatenVerzeichnis = tmp.pfad();
@@ -37,7 +38,8 @@ protected:
         kontext.befundNeu = [this] { ++befundNeuAufrufe; };
     }
 
-    QString anlegen(Stammart art, const Zeile& werte) {
+    QString anlegen(Stammart art, const Zeile& werte)
+    {
         TTable t(tmp.pfad(), TabellenDatei(art));
         EXPECT_TRUE(t.Open()) << t.letzterFehler().toStdString();
         EXPECT_TRUE(t.Append());
@@ -50,19 +52,22 @@ protected:
     QString arzt(const Zeile& werte) { return anlegen(Stammart::Arzt, werte); }
 
     // A field of the row with the key; nothing when the row is missing.
-    std::optional<QString> feld(Stammart art, const QString& id, const QString& name) {
+    std::optional<QString> feld(Stammart art, const QString& id, const QString& name)
+    {
         TTable t(tmp.pfad(), TabellenDatei(art));
         if (!t.Open() || !t.Locate(SchluesselFeld(art), id))
             return std::nullopt;
         return t.AlsText(name);
     }
-    int zeilen(Stammart art) {
+    int zeilen(Stammart art)
+    {
         TTable t(tmp.pfad(), TabellenDatei(art));
         return t.Open() ? t.RecordCount() : -1;
     }
 
     // Focus moves as if the user tabbed there, so enter and exit steps run.
-    static void betreten(QWidget* w) {
+    static void betreten(QWidget* w)
+    {
         w->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }

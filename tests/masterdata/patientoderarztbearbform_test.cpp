@@ -23,53 +23,63 @@ namespace {
 
 class ListenDialog : public test::StammdatenDialogTest {
 protected:
-    ListenDialog() {
+    ListenDialog()
+    {
         liste.setKontext(kontext);
         details.setKontext(kontext);
         liste.setDetailsForm(&details);
     }
-    ~ListenDialog() override {
+    ~ListenDialog() override
+    {
         details.hide();
         liste.hide();
     }
 
-    void zeigen(Stammart art) {
+    void zeigen(Stammart art)
+    {
         liste.setArt(art);
         liste.show();
         QApplication::processEvents();
     }
     QTableView* grid() { return liste.findChild<QTableView*>(u"DBGrid1"_s); }
     TQueryModell* modell() { return qobject_cast<TQueryModell*>(grid()->model()); }
-    QString text(const char* label) {
+    QString text(const char* label)
+    {
         return liste.findChild<QLabel*>(QString::fromLatin1(label))->text();
     }
-    QComboBox* box(const char* name) {
+    QComboBox* box(const char* name)
+    {
         return liste.findChild<QComboBox*>(QString::fromLatin1(name));
     }
     QToolButton* filtern() { return liste.findChild<QToolButton*>(u"FilternSpeedButton"_s); }
-    QStringList spalte(const QString& feld) {
+    QStringList spalte(const QString& feld)
+    {
         QStringList werte;
         const int s = modell()->spalteZuFeld(feld);
         for (int z = 0; z < modell()->rowCount(); ++z)
             werte << modell()->index(z, s).data().toString();
         return werte;
     }
-    void titelKlicken(const QString& feld) {
+    void titelKlicken(const QString& feld)
+    {
         Q_EMIT grid()->horizontalHeader()->sectionClicked(modell()->spalteZuFeld(feld));
     }
-    bool unterstrichen(const QString& feld) {
+    bool unterstrichen(const QString& feld)
+    {
         return modell()
             ->headerData(modell()->spalteZuFeld(feld), Qt::Horizontal, Qt::FontRole)
             .value<QFont>()
             .underline();
     }
-    void zeileWaehlen(int zeile) {
+    void zeileWaehlen(int zeile)
+    {
         grid()->setCurrentIndex(modell()->index(zeile, 1));
         QApplication::processEvents();
     }
     // Runs once the details dialog is open, then leaves it with its Save
     // button (or closes it, should saving fail).
-    void imDetailsDialog(std::function<void()> schritte) {
+    void imDetailsDialog(std::function<void()> schritte)
+    {
         QTimer::singleShot(0, &details, [this, schritte] {
             schritte();
             details.findChild<QPushButton*>(u"SpeichernButton"_s)->click();
@@ -82,7 +92,8 @@ protected:
     TPatientOderArztBearbForm liste;
 };
 
-TEST_F(ListenDialog, TitelKlickWechseltDieSortierung) {
+TEST_F(ListenDialog, TitelKlickWechseltDieSortierung)
+{
     patient({{u"Name"_s, u"Muster"_s}, {u"PLZ"_s, u"2"_s}, {u"PatientenNummer"_s, u"1"_s}});
     patient({{u"Name"_s, u"Bauer"_s}, {u"PLZ"_s, u"3"_s}, {u"PatientenNummer"_s, u"2"_s}});
     patient({{u"Name"_s, u"Zeller"_s}, {u"PLZ"_s, u"1"_s}, {u"PatientenNummer"_s, u"3"_s}});
@@ -120,7 +131,8 @@ TEST_F(ListenDialog, TitelKlickWechseltDieSortierung) {
     EXPECT_EQ(spalte(u"PName"_s), (QStringList{u"Bauer, "_s, u"Muster, "_s, u"Zeller, "_s}));
 }
 
-TEST_F(ListenDialog, AnzahlUndGewaehlterArzt) {
+TEST_F(ListenDialog, AnzahlUndGewaehlterArzt)
+{
     zeigen(Stammart::Arzt);
     EXPECT_EQ(liste.windowTitle(), u"Ärzte-Liste"_s);
     EXPECT_EQ(text("Label2"), u"angezeigt: 0 Ärzte"_s);
@@ -136,7 +148,8 @@ TEST_F(ListenDialog, AnzahlUndGewaehlterArzt) {
     EXPECT_TRUE(liste.InsBefundFormularUebernehmenAction()->isEnabled());
 }
 
-TEST_F(ListenDialog, VorauswahlMitWertelisteOhneDoppelte) {
+TEST_F(ListenDialog, VorauswahlMitWertelisteOhneDoppelte)
+{
     patient({{u"Name"_s, u"A"_s}, {u"PLZ"_s, u"12345"_s}, {u"Ort"_s, u"Musterstadt"_s}});
     patient({{u"Name"_s, u"B"_s}, {u"PLZ"_s, u"12345"_s}, {u"Ort"_s, u"Musterstadt"_s}});
     patient({{u"Name"_s, u"O'Brien"_s},
@@ -179,7 +192,8 @@ TEST_F(ListenDialog, VorauswahlMitWertelisteOhneDoppelte) {
     EXPECT_EQ(text("Label2"), u"angezeigt: 4 Patienten"_s);
 }
 
-TEST_F(ListenDialog, UebernahmeSchreibtDieNummerInDenBefund) {
+TEST_F(ListenDialog, UebernahmeSchreibtDieNummerInDenBefund)
+{
     patient({{u"Name"_s, u"Bauer"_s}, {u"PatientenNummer"_s, u"B-1"_s}});
     patient({{u"Name"_s, u"Muster"_s}, {u"PatientenNummer"_s, u"M-2"_s}});
     zeigen(Stammart::Patient);
@@ -195,7 +209,8 @@ TEST_F(ListenDialog, UebernahmeSchreibtDieNummerInDenBefund) {
     EXPECT_FALSE(liste.geaendert());
 }
 
-TEST_F(ListenDialog, LoeschenDesGewaehltenPatientenLeertDenBefund) {
+TEST_F(ListenDialog, LoeschenDesGewaehltenPatientenLeertDenBefund)
+{
     patient({{u"Name"_s, u"Bauer"_s}, {u"PatientenNummer"_s, u"1"_s}});
     patient({{u"Name"_s, u"Muster"_s}, {u"PatientenNummer"_s, u"2"_s}});
     gewaehlteNummer = u"2"_s;
@@ -221,7 +236,8 @@ TEST_F(ListenDialog, LoeschenDesGewaehltenPatientenLeertDenBefund) {
     EXPECT_EQ(text("Label2"), u"angezeigt: 1 Patient"_s);
 }
 
-TEST_F(ListenDialog, NeuUndBearbeitenUeberDenDetailsDialog) {
+TEST_F(ListenDialog, NeuUndBearbeitenUeberDenDetailsDialog)
+{
     patient({{u"Name"_s, u"Bauer"_s}});
     patient({{u"Name"_s, u"Zeller"_s}});
     zeigen(Stammart::Patient);

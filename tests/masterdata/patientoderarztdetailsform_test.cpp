@@ -21,7 +21,8 @@ protected:
     DetailsDialog() { form.setKontext(kontext); }
     ~DetailsDialog() override { form.hide(); }
 
-    void zeigen(Stammart art, bool neu, const QString& schluessel = {}) {
+    void zeigen(Stammart art, bool neu, const QString& schluessel = {})
+    {
         form.setArt(art);
         form.setNeu(neu);
         form.setSchluessel(schluessel);
@@ -31,13 +32,15 @@ protected:
         QApplication::processEvents();
     }
 
-    QLineEdit* edit(const char* name) {
+    QLineEdit* edit(const char* name)
+    {
         auto* e = form.findChild<QLineEdit*>(QString::fromLatin1(name));
         EXPECT_NE(e, nullptr) << name;
         return e;
     }
     // Enters the field, replaces its text as typed and leaves it.
-    void tippen(const char* name, const QString& text) {
+    void tippen(const char* name, const QString& text)
+    {
         QLineEdit* e = edit(name);
         betreten(e);
         e->selectAll();
@@ -54,7 +57,8 @@ protected:
     TPatientOderArztDetailsForm form;
 };
 
-TEST_F(DetailsDialog, NeuerPatientBekommtSeinenSchluesselAlsNummer) {
+TEST_F(DetailsDialog, NeuerPatientBekommtSeinenSchluesselAlsNummer)
+{
     zeigen(Stammart::Patient, true);
     EXPECT_EQ(form.windowTitle(), u"Patienten-Stammdaten bearbeiten"_s);
     EXPECT_FALSE(edit("E1")->isVisible());
@@ -94,7 +98,8 @@ TEST_F(DetailsDialog, NeuerPatientBekommtSeinenSchluesselAlsNummer) {
     EXPECT_FALSE(form.gespeichert());
 }
 
-TEST_F(DetailsDialog, GetippteNummerBleibtMitIhrenBlanks) {
+TEST_F(DetailsDialog, GetippteNummerBleibtMitIhrenBlanks)
+{
     zeigen(Stammart::Patient, true);
     tippen("E2", u"Bauer"_s);
     tippen("E14", u" 12 "_s);
@@ -103,7 +108,8 @@ TEST_F(DetailsDialog, GetippteNummerBleibtMitIhrenBlanks) {
     EXPECT_EQ(feld(Stammart::Patient, form.schluessel(), u"PatientenNummer"_s), u" 12 "_s);
 }
 
-TEST_F(DetailsDialog, DoppelteNummerWirdGemeldetDieEigeneNicht) {
+TEST_F(DetailsDialog, DoppelteNummerWirdGemeldetDieEigeneNicht)
+{
     const QString a = patient({{u"Name"_s, u"Alt"_s}, {u"PatientenNummer"_s, u"7"_s}});
     patient({{u"Name"_s, u"Zitat"_s}, {u"PatientenNummer"_s, u"8\""_s}});
 
@@ -135,7 +141,8 @@ TEST_F(DetailsDialog, DoppelteNummerWirdGemeldetDieEigeneNicht) {
     EXPECT_TRUE(dialoge.texte().isEmpty());
 }
 
-TEST_F(DetailsDialog, OhneNamenWirdNichtsGespeichert) {
+TEST_F(DetailsDialog, OhneNamenWirdNichtsGespeichert)
+{
     zeigen(Stammart::Patient, true);
     tippen("E3", u"Erika"_s);
     speichern();
@@ -146,7 +153,8 @@ TEST_F(DetailsDialog, OhneNamenWirdNichtsGespeichert) {
     EXPECT_EQ(zeilen(Stammart::Patient), 0);
 }
 
-TEST_F(DetailsDialog, ArztNurMitPraxisname) {
+TEST_F(DetailsDialog, ArztNurMitPraxisname)
+{
     const QString id = arzt({{u"PraxisName"_s, u"Alt"_s},
                              {u"ArztGeschlecht"_s, u"m"_s},
                              {u"ArztNummer"_s, u"A1"_s},
@@ -182,7 +190,8 @@ TEST_F(DetailsDialog, ArztNurMitPraxisname) {
     EXPECT_EQ(feld(Stammart::Arzt, id, u"BriefAnrede"_s), u"Sehr geehrte Damen und Herren"_s);
 }
 
-TEST_F(DetailsDialog, BriefanredeBleibtBeimWiederholtenSpeichernStehen) {
+TEST_F(DetailsDialog, BriefanredeBleibtBeimWiederholtenSpeichernStehen)
+{
     parameter.StandardBriefanrede = u"Sehr geehrter Herr "_s;
     zeigen(Stammart::Arzt, true);
     tippen("E2", u"Huber"_s);
@@ -211,7 +220,8 @@ TEST_F(DetailsDialog, BriefanredeBleibtBeimWiederholtenSpeichernStehen) {
     EXPECT_EQ(feld(Stammart::Arzt, id, u"BriefAnrede"_s), u"Sehr geehrter Kollege Dr. Huber"_s);
 }
 
-TEST_F(DetailsDialog, PatientenanredeFolgtDemNamen) {
+TEST_F(DetailsDialog, PatientenanredeFolgtDemNamen)
+{
     const QString id = patient({{u"Name"_s, u"Muster"_s},
                                 {u"Titel"_s, u"Dr."_s},
                                 {u"BriefAnrede"_s, u"Sehr geehrte Frau Dr. Muster"_s}});
@@ -223,7 +233,8 @@ TEST_F(DetailsDialog, PatientenanredeFolgtDemNamen) {
     EXPECT_EQ(feld(Stammart::Patient, id, u"BriefAnrede"_s), u"Sehr geehrte Frau Dr. Beispiel"_s);
 }
 
-TEST_F(DetailsDialog, UngueltigesGeburtsdatum) {
+TEST_F(DetailsDialog, UngueltigesGeburtsdatum)
+{
     zeigen(Stammart::Patient, true);
     tippen("E2", u"Muster"_s);
     tippen("E6", u"31.02.2000"_s);
@@ -241,7 +252,8 @@ TEST_F(DetailsDialog, UngueltigesGeburtsdatum) {
     EXPECT_EQ(feld(Stammart::Patient, form.schluessel(), u"Geburtstag"_s), QString());
 }
 
-TEST_F(DetailsDialog, GeloeschterDatensatzWirdNichtGefunden) {
+TEST_F(DetailsDialog, GeloeschterDatensatzWirdNichtGefunden)
+{
     QTimer::singleShot(2000, &form, [this] { form.hide(); }); // a safety net only
     form.setArt(Stammart::Patient);
     form.setNeu(false);
@@ -265,7 +277,8 @@ TEST_F(DetailsDialog, GeloeschterDatensatzWirdNichtGefunden) {
     EXPECT_EQ(zeilen(Stammart::Patient), 0);
 }
 
-TEST_F(DetailsDialog, SchliessenFragtNachDemSpeichern) {
+TEST_F(DetailsDialog, SchliessenFragtNachDemSpeichern)
+{
     const QString id = patient({{u"Name"_s, u"Muster"_s}, {u"Ort"_s, u"Alt"_s}});
     const QString frage = u"Sollen die Änderungen gespeichert werden?"_s;
 
