@@ -119,5 +119,7 @@ create table "Befunde.DB" (
     BemerkungenMemo Blob(1)
 );
 create index BefundeBeschreibung on "Befunde.DB" (Beschreibung);
-create index BefundePatient on "Befunde.DB" (PatientenID);
+-- Look-ups by patient, and everything the report browser lists, so that
+-- the browser reads the index instead of the whole reports.
+create index BefundeListe on "Befunde.DB" (PatientenID, ArztID, BefundIDmanuell, Beschreibung, LogopDiagnoseComboBox, Therapiebeginn, F14TherapieEndeEdit, F14TherapieAbbruchEdit, F14BefundDatumEdit, BefundDatum, ErstverordnungDatum, Aenderungsdatum);
 create index BefundeArzt on "Befunde.DB" (ArztID);

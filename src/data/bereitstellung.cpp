@@ -12,7 +12,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 
 void TabellenBereitstellen(const QString& stammdatenVerzeichnis,
-                           const QString& standardStammdatenVerzeichnis) {
+                           const QString& standardStammdatenVerzeichnis)
+{
     struct Tabelle {
         QString name;
         QString worte; // empty: copied without a word
@@ -55,7 +56,8 @@ void TabellenBereitstellen(const QString& stammdatenVerzeichnis,
 }
 
 bool FeldInTabellePruefenUndAnlegen(const QString& spalte, const QString& typText,
-                                    const QString& verzeichnis, const QString& tabellenDatei) {
+                                    const QString& verzeichnis, const QString& tabellenDatei)
+{
     TQuery abfrage(verzeichnis);
     abfrage.setSQL(u"select * from \""_s + tabellenDatei + u'"');
     if (!abfrage.Open())
@@ -71,7 +73,8 @@ bool FeldInTabellePruefenUndAnlegen(const QString& spalte, const QString& typTex
     return ok;
 }
 
-bool TabellenFelderPruefen(const QString& stammdatenVerzeichnis) {
+bool TabellenFelderPruefen(const QString& stammdatenVerzeichnis)
+{
     return FeldInTabellePruefenUndAnlegen(u"KVEdit"_s, u"char(100)"_s, stammdatenVerzeichnis,
                                           u"Befunde.DB"_s);
 }

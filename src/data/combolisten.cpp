@@ -10,7 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 
 void ComboBoxListeMitFeldWertenBefuellen(QComboBox* comboBox, const QString& verzeichnis,
-                                         const QString& spalte, const QString& tabellenDatei) {
+                                         const QString& spalte, const QString& tabellenDatei)
+{
     if (!comboBox)
         return;
     const QString text = comboBox->currentText();
@@ -42,7 +43,8 @@ void ComboBoxListeMitFeldWertenBefuellen(QComboBox* comboBox, const QString& ver
 }
 
 void DiagnoseUndSonstigeStComboBoxesBefuellen(QComboBox* sonstigeSt, QComboBox* logopDiagnose,
-                                              const QString& stammdatenVerzeichnis) {
+                                              const QString& stammdatenVerzeichnis)
+{
     ComboBoxListeMitFeldWertenBefuellen(sonstigeSt, stammdatenVerzeichnis, u"SonstigeStComboBox"_s,
                                         u"Befunde.db"_s);
     ComboBoxListeMitFeldWertenBefuellen(logopDiagnose, stammdatenVerzeichnis,

@@ -14,7 +14,8 @@ const QString kFelder = u"Felder.db"_s;
 } // namespace
 
 QString ZuordnungFeldNameUndBezeichnung(const QString& prgDatenVerzeichnis, const QString& text,
-                                        bool umgekehrt, bool kurz) {
+                                        bool umgekehrt, bool kurz)
+{
     TTable felder(prgDatenVerzeichnis, kFelder);
     if (!felder.Open())
         return text;
@@ -28,14 +29,16 @@ QString ZuordnungFeldNameUndBezeichnung(const QString& prgDatenVerzeichnis, cons
     return text;
 }
 
-QString DataKindZuFeldName(const QString& prgDatenVerzeichnis, const QString& name) {
+QString DataKindZuFeldName(const QString& prgDatenVerzeichnis, const QString& name)
+{
     TTable felder(prgDatenVerzeichnis, kFelder);
     if (!felder.Open() || !felder.Locate(u"FeldName"_s, name, true))
         return {};
     return felder.AlsText(u"Datakind"_s).toUpper();
 }
 
-int SpaltenbreiteZuFeldName(const QString& prgDatenVerzeichnis, const QString& name, bool kurz) {
+int SpaltenbreiteZuFeldName(const QString& prgDatenVerzeichnis, const QString& name, bool kurz)
+{
     TTable felder(prgDatenVerzeichnis, kFelder);
     if (!felder.Open())
         return 0;

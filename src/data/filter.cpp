@@ -16,7 +16,8 @@ struct Zeichen {
     QString text;
 };
 
-bool Zerlegen(const QString& s, std::vector<Zeichen>& aus, QString* fehler) {
+bool Zerlegen(const QString& s, std::vector<Zeichen>& aus, QString* fehler)
+{
     int i = 0;
     const int n = int(s.size());
     while (i < n) {
@@ -99,9 +100,11 @@ class Leser {
 public:
     Leser(std::vector<Zeichen> z, QString* fehler)
         : m_z(std::move(z))
-        , m_fehler(fehler) {}
+        , m_fehler(fehler)
+    {}
 
-    std::unique_ptr<FilterKnoten> ganzes() {
+    std::unique_ptr<FilterKnoten> ganzes()
+    {
         auto k = oder();
         if (k && m_z[m_pos].art != Zeichen::Art::Ende) {
             *m_fehler = u"Unerwarteter Text \"%1\" im Filter."_s.arg(m_z[m_pos].text);
@@ -111,13 +114,15 @@ public:
     }
 
 private:
-    bool istWort(const char* wort) const {
+    bool istWort(const char* wort) const
+    {
         return m_z[m_pos].art == Zeichen::Art::Name &&
                m_z[m_pos].text.compare(QLatin1StringView(wort), Qt::CaseInsensitive) == 0;
     }
 
     std::unique_ptr<FilterKnoten> verbinden(FilterKnoten::Art art, std::unique_ptr<FilterKnoten> l,
-                                            std::unique_ptr<FilterKnoten> r) {
+                                            std::unique_ptr<FilterKnoten> r)
+    {
         auto k = std::make_unique<FilterKnoten>();
         k->art = art;
         k->links = std::move(l);
@@ -125,7 +130,8 @@ private:
         return k;
     }
 
-    std::unique_ptr<FilterKnoten> oder() {
+    std::unique_ptr<FilterKnoten> oder()
+    {
         auto l = und();
         while (l && istWort("or")) {
             ++m_pos;
@@ -137,7 +143,8 @@ private:
         return l;
     }
 
-    std::unique_ptr<FilterKnoten> und() {
+    std::unique_ptr<FilterKnoten> und()
+    {
         auto l = nicht();
         while (l && istWort("and")) {
             ++m_pos;
@@ -149,7 +156,8 @@ private:
         return l;
     }
 
-    std::unique_ptr<FilterKnoten> nicht() {
+    std::unique_ptr<FilterKnoten> nicht()
+    {
         if (istWort("not")) {
             ++m_pos;
             auto k = nicht();
@@ -160,7 +168,8 @@ private:
         return einfach();
     }
 
-    std::unique_ptr<FilterKnoten> einfach() {
+    std::unique_ptr<FilterKnoten> einfach()
+    {
         const Zeichen& z = m_z[m_pos];
         if (z.art == Zeichen::Art::Auf) {
             ++m_pos;
@@ -214,7 +223,8 @@ private:
     size_t m_pos = 0;
 };
 
-std::optional<double> AlsZahl(const QVariant& v) {
+std::optional<double> AlsZahl(const QVariant& v)
+{
     if (v.typeId() == QMetaType::Bool)
         return v.toBool() ? 1.0 : 0.0;
     bool ok = false;
@@ -224,7 +234,8 @@ std::optional<double> AlsZahl(const QVariant& v) {
     return std::nullopt;
 }
 
-bool IstNumerisch(const QVariant& v) {
+bool IstNumerisch(const QVariant& v)
+{
     switch (v.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int:
@@ -236,12 +247,14 @@ bool IstNumerisch(const QVariant& v) {
     }
 }
 
-bool TextIstWahr(const QString& t) {
+bool TextIstWahr(const QString& t)
+{
     const QString s = t.trimmed().toLower();
     return s == u"true"_s || s == u"1"_s || s == u"t"_s || s == u"j"_s || s == u"y"_s;
 }
 
-bool IstWahr(const QVariant& v) {
+bool IstWahr(const QVariant& v)
+{
     if (v.isNull() || !v.isValid())
         return false;
     if (IstNumerisch(v))
@@ -249,7 +262,8 @@ bool IstWahr(const QVariant& v) {
     return TextIstWahr(v.toString());
 }
 
-template <typename T> bool Auswerten(const QString& op, T a, T b) {
+template <typename T> bool Auswerten(const QString& op, T a, T b)
+{
     if (op == u"="_s)
         return a == b;
     if (op == u"<>"_s)
@@ -265,7 +279,8 @@ template <typename T> bool Auswerten(const QString& op, T a, T b) {
 
 } // namespace
 
-std::unique_ptr<FilterKnoten> FilterLesen(const QString& ausdruck, QString* fehler) {
+std::unique_ptr<FilterKnoten> FilterLesen(const QString& ausdruck, QString* fehler)
+{
     std::vector<Zeichen> z;
     if (!Zerlegen(ausdruck, z, fehler))
         return nullptr;
@@ -274,7 +289,8 @@ std::unique_ptr<FilterKnoten> FilterLesen(const QString& ausdruck, QString* fehl
 
 std::optional<QString> FilterZuSql(const FilterKnoten& k,
                                    const std::function<std::optional<FeldArt>(const QString&)>& art,
-                                   QVariantList& werte, QString* fehler) {
+                                   QVariantList& werte, QString* fehler)
+{
     switch (k.art) {
     case FilterKnoten::Art::Und:
     case FilterKnoten::Art::Oder: {
@@ -327,7 +343,8 @@ std::optional<QString> FilterZuSql(const FilterKnoten& k,
     return u'(' + spalte + u' ' + k.op + u" ?)"_s;
 }
 
-bool FilterBinden(FilterKnoten& k, const std::function<int(const QString&)>& index) {
+bool FilterBinden(FilterKnoten& k, const std::function<int(const QString&)>& index)
+{
     if (k.links && !FilterBinden(*k.links, index))
         return false;
     if (k.rechts && !FilterBinden(*k.rechts, index))
@@ -339,7 +356,8 @@ bool FilterBinden(FilterKnoten& k, const std::function<int(const QString&)>& ind
     return true;
 }
 
-bool FilterPruefen(const FilterKnoten& k, const std::vector<QVariant>& zeile) {
+bool FilterPruefen(const FilterKnoten& k, const std::vector<QVariant>& zeile)
+{
     switch (k.art) {
     case FilterKnoten::Art::Und:
         return FilterPruefen(*k.links, zeile) && FilterPruefen(*k.rechts, zeile);

@@ -21,7 +21,8 @@ struct Token {
     QString text; // as written; for Text/Doppelt the inner text
 };
 
-bool Zerlegen(const QString& s, std::vector<Token>& aus, QString* fehler) {
+bool Zerlegen(const QString& s, std::vector<Token>& aus, QString* fehler)
+{
     const int n = int(s.size());
     int i = 0;
     while (i < n) {
@@ -88,12 +89,14 @@ bool Zerlegen(const QString& s, std::vector<Token>& aus, QString* fehler) {
     return true;
 }
 
-bool IstWort(const Token& t, const char* wort) {
+bool IstWort(const Token& t, const char* wort)
+{
     return t.art == Token::Art::Name &&
            t.text.compare(QLatin1StringView(wort), Qt::CaseInsensitive) == 0;
 }
 
-bool IstSchluesselwort(const Token& t) {
+bool IstSchluesselwort(const Token& t)
+{
     static const char* const worte[] = {
         "where",  "group",   "order", "having", "union",     "limit",  "on",  "join",
         "left",   "right",   "inner", "outer",  "cross",     "full",   "set", "values",
@@ -106,7 +109,8 @@ bool IstSchluesselwort(const Token& t) {
 }
 
 // Indexes of significant tokens (not blanks).
-std::vector<size_t> Bedeutsam(const std::vector<Token>& t) {
+std::vector<size_t> Bedeutsam(const std::vector<Token>& t)
+{
     std::vector<size_t> b;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].art != Token::Art::Leer)
@@ -115,7 +119,8 @@ std::vector<size_t> Bedeutsam(const std::vector<Token>& t) {
     return b;
 }
 
-QString Dateiname(const QString& name, const QString& verzeichnis) {
+QString Dateiname(const QString& name, const QString& verzeichnis)
+{
     if (QDir::isAbsolutePath(name) || name.contains(u'\\'))
         return DateiAufloesen(QDir::fromNativeSeparators(name));
     QString pfad = DateiImVerzeichnis(verzeichnis, name);
@@ -127,7 +132,8 @@ QString Dateiname(const QString& name, const QString& verzeichnis) {
     return pfad;
 }
 
-QString Stamm(const QString& name) {
+QString Stamm(const QString& name)
+{
     QString n = QDir::fromNativeSeparators(name);
     n = n.mid(n.lastIndexOf(u'/') + 1);
     const qsizetype punkt = n.lastIndexOf(u'.');
@@ -135,7 +141,8 @@ QString Stamm(const QString& name) {
 }
 
 // Splits "name type, name type" of a create statement.
-QStringList Definitionen(const QString& innen, QString* fehler) {
+QStringList Definitionen(const QString& innen, QString* fehler)
+{
     QStringList defs;
     int tiefe = 0;
     QString aktuell;
@@ -177,7 +184,8 @@ QStringList Definitionen(const QString& innen, QString* fehler) {
 }
 
 std::optional<Uebersetzung> Sonderfall(const std::vector<Token>& t, const std::vector<size_t>& b,
-                                       const QString& verzeichnis, QString* fehler) {
+                                       const QString& verzeichnis, QString* fehler)
+{
     auto tabelleBei = [&](size_t k) -> std::optional<QString> {
         if (k >= b.size())
             return std::nullopt;
@@ -270,11 +278,13 @@ std::optional<Uebersetzung> Sonderfall(const std::vector<Token>& t, const std::v
 
 } // namespace
 
-QString SpaltenMarke(const QString& schema) {
+QString SpaltenMarke(const QString& schema)
+{
     return u"\u0001"_s + schema + u"\u0001"_s;
 }
 
-QString TypUebersetzen(const QString& typ) {
+QString TypUebersetzen(const QString& typ)
+{
     static const QRegularExpression re(u"^\\s*(\\w+)\\s*(\\(([^)]*)\\))?\\s*(.*)$"_s);
     const auto m = re.match(typ);
     if (!m.hasMatch())
@@ -302,7 +312,8 @@ QString TypUebersetzen(const QString& typ) {
 }
 
 std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QString& verzeichnis,
-                                                QString* fehler) {
+                                                QString* fehler)
+{
     std::vector<Token> t;
     if (!Zerlegen(text, t, fehler))
         return std::nullopt;

@@ -8,19 +8,22 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tamu::intern {
 
-QString SqlName(const QString& name) {
+QString SqlName(const QString& name)
+{
     QString n = name;
     n.replace(u'"', u"\"\""_s);
     return u'"' + n + u'"';
 }
 
-QString SqlText(const QString& text) {
+QString SqlText(const QString& text)
+{
     QString t = text;
     t.replace(u'\'', u"''"_s);
     return u'\'' + t + u'\'';
 }
 
-QString Falten(const QString& text) {
+QString Falten(const QString& text)
+{
     return text.toCaseFolded();
 }
 
@@ -28,7 +31,8 @@ namespace {
 
 // Reads one code point of UTF-8; the collations below compare folded
 // letters without building strings, as they run for every row of a sort.
-char32_t Lesen(const unsigned char*& p, const unsigned char* ende) {
+char32_t Lesen(const unsigned char*& p, const unsigned char* ende)
+{
     const unsigned char c = *p++;
     if (c < 0x80)
         return c;
@@ -39,14 +43,16 @@ char32_t Lesen(const unsigned char*& p, const unsigned char* ende) {
     return z;
 }
 
-char32_t Klein(char32_t z) {
+char32_t Klein(char32_t z)
+{
     if (z < 0x80)
         return (z >= 'A' && z <= 'Z') ? z + 32 : z;
     return QChar::toCaseFolded(z);
 }
 
 // With umlaute set, ä/ö/ü sort as a/o/u and ß as ss.
-int FaltenVergleichen(const void* a, int la, const void* b, int lb, bool umlaute) {
+int FaltenVergleichen(const void* a, int la, const void* b, int lb, bool umlaute)
+{
     auto pa = static_cast<const unsigned char*>(a);
     auto pb = static_cast<const unsigned char*>(b);
     const auto ea = pa + la;
@@ -88,13 +94,15 @@ int FaltenVergleichen(const void* a, int la, const void* b, int lb, bool umlaute
     return restA == restB ? 0 : (restA ? 1 : -1);
 }
 
-int GleichOhneGrossKlein(void*, int la, const void* a, int lb, const void* b) {
+int GleichOhneGrossKlein(void*, int la, const void* a, int lb, const void* b)
+{
     return FaltenVergleichen(a, la, b, lb, false);
 }
 
 // Sorting as a German reader expects: umlauts beside their base letter,
 // case second, exact text last.
-int DeutschSortieren(void*, int la, const void* a, int lb, const void* b) {
+int DeutschSortieren(void*, int la, const void* a, int lb, const void* b)
+{
     int c = FaltenVergleichen(a, la, b, lb, true);
     if (c == 0)
         c = FaltenVergleichen(a, la, b, lb, false);
@@ -108,11 +116,13 @@ int DeutschSortieren(void*, int la, const void* a, int lb, const void* b) {
 
 } // namespace
 
-Verbindung::~Verbindung() {
+Verbindung::~Verbindung()
+{
     schliessen();
 }
 
-bool Verbindung::oeffnen(const QString& pfad, bool anlegen) {
+bool Verbindung::oeffnen(const QString& pfad, bool anlegen)
+{
     schliessen();
     if (!anlegen && !QFileInfo(pfad).isFile()) {
         m_fehler = u"Die Datei \"%1\" existiert nicht."_s.arg(pfad);
@@ -136,14 +146,16 @@ bool Verbindung::oeffnen(const QString& pfad, bool anlegen) {
     return true;
 }
 
-void Verbindung::schliessen() {
+void Verbindung::schliessen()
+{
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
 }
 
-bool Verbindung::ausfuehren(const QString& sql) {
+bool Verbindung::ausfuehren(const QString& sql)
+{
     if (!m_db)
         return false;
     char* meldung = nullptr;
@@ -156,7 +168,8 @@ bool Verbindung::ausfuehren(const QString& sql) {
     return true;
 }
 
-bool Verbindung::anhaengen(const QString& pfad, const QString& schema) {
+bool Verbindung::anhaengen(const QString& pfad, const QString& schema)
+{
     if (!QFileInfo(pfad).isFile()) {
         m_fehler = u"Die Datei \"%1\" existiert nicht."_s.arg(pfad);
         return false;
@@ -168,13 +181,15 @@ bool Verbindung::anhaengen(const QString& pfad, const QString& schema) {
     return a.schritt() == SQLITE_DONE;
 }
 
-QString Verbindung::fehler() const {
+QString Verbindung::fehler() const
+{
     if (!m_fehler.isEmpty())
         return m_fehler;
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
 }
 
-Anweisung::Anweisung(Verbindung& verbindung, const QString& sql) {
+Anweisung::Anweisung(Verbindung& verbindung, const QString& sql)
+{
     if (!verbindung.db())
         return;
     const QByteArray text = sql.toUtf8();
@@ -186,11 +201,13 @@ Anweisung::Anweisung(Verbindung& verbindung, const QString& sql) {
     }
 }
 
-Anweisung::~Anweisung() {
+Anweisung::~Anweisung()
+{
     sqlite3_finalize(m_stmt);
 }
 
-void Anweisung::binden(int index, const QVariant& wert) {
+void Anweisung::binden(int index, const QVariant& wert)
+{
     if (!m_stmt)
         return;
     if (!wert.isValid() || wert.isNull()) {
@@ -219,7 +236,8 @@ void Anweisung::binden(int index, const QVariant& wert) {
     }
 }
 
-bool Anweisung::binden(const QString& name, const QVariant& wert) {
+bool Anweisung::binden(const QString& name, const QVariant& wert)
+{
     if (!m_stmt)
         return false;
     const QByteArray n = (u':' + name).toUtf8();
@@ -230,22 +248,26 @@ bool Anweisung::binden(const QString& name, const QVariant& wert) {
     return true;
 }
 
-int Anweisung::schritt() {
+int Anweisung::schritt()
+{
     return m_stmt ? sqlite3_step(m_stmt) : SQLITE_MISUSE;
 }
 
-void Anweisung::zuruecksetzen() {
+void Anweisung::zuruecksetzen()
+{
     if (m_stmt) {
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
     }
 }
 
-int Anweisung::spalten() const {
+int Anweisung::spalten() const
+{
     return m_stmt ? sqlite3_column_count(m_stmt) : 0;
 }
 
-QVariant Anweisung::wert(int spalte) const {
+QVariant Anweisung::wert(int spalte) const
+{
     switch (sqlite3_column_type(m_stmt, spalte)) {
     case SQLITE_INTEGER:
         return QVariant(qint64(sqlite3_column_int64(m_stmt, spalte)));
@@ -258,7 +280,8 @@ QVariant Anweisung::wert(int spalte) const {
     }
 }
 
-QString Anweisung::text(int spalte) const {
+QString Anweisung::text(int spalte) const
+{
     const auto* t = sqlite3_column_text(m_stmt, spalte);
     if (!t)
         return QString();
@@ -266,7 +289,8 @@ QString Anweisung::text(int spalte) const {
                              sqlite3_column_bytes(m_stmt, spalte));
 }
 
-FeldArt ArtZuTyp(const QString& typ, bool schluessel) {
+FeldArt ArtZuTyp(const QString& typ, bool schluessel)
+{
     const QString t = typ.toUpper();
     if (t.contains(u"BOOL"_s) || t.contains(u"LOGICAL"_s))
         return FeldArt::Boolean;
@@ -277,29 +301,49 @@ FeldArt ArtZuTyp(const QString& typ, bool schluessel) {
     return FeldArt::Text;
 }
 
-std::vector<Spalte> SpaltenLesen(Verbindung& verbindung, const QString& schema, bool* hatReihe,
-                                 bool* gefunden) {
+std::vector<Spalte> SpaltenAusAnweisung(Verbindung& verbindung, Anweisung& a, const QString& schema,
+                                        int ab, int* reiheIndex)
+{
     std::vector<Spalte> spalten;
-    bool reihe = false;
-    Anweisung a(verbindung, u"PRAGMA "_s + SqlName(schema) + u".table_info("_s +
-                                QString::fromLatin1(kInnereTabelle) + u')');
-    while (a.gueltig() && a.schritt() == SQLITE_ROW) {
-        const QString name = a.text(1);
+    if (reiheIndex)
+        *reiheIndex = -1;
+    const QByteArray schemaUtf8 = schema.toUtf8();
+    for (int i = ab; i < a.spalten(); ++i) {
+        const char* roh = sqlite3_column_name(a.stmt(), i);
+        const QString name = QString::fromUtf8(roh);
         if (name.compare(QLatin1StringView(kReihenSpalte), Qt::CaseInsensitive) == 0) {
-            reihe = true;
+            if (reiheIndex)
+                *reiheIndex = i;
             continue;
         }
-        const QString typ = a.text(2);
-        spalten.push_back({name, ArtZuTyp(typ, sqlite3_column_int(a.stmt(), 5) == 1), typ});
+        const char* decl = sqlite3_column_decltype(a.stmt(), i);
+        const QString typ = decl ? QString::fromUtf8(decl) : QString();
+        int schluessel = 0;
+        if (typ.contains(u"INT"_s, Qt::CaseInsensitive))
+            sqlite3_table_column_metadata(verbindung.db(), schemaUtf8.constData(), kInnereTabelle,
+                                          roh, nullptr, nullptr, nullptr, &schluessel, nullptr);
+        spalten.push_back({name, ArtZuTyp(typ, schluessel != 0), typ, i});
     }
-    if (hatReihe)
-        *hatReihe = reihe;
-    if (gefunden)
-        *gefunden = !spalten.empty() || reihe;
     return spalten;
 }
 
-bool TabelleAnlegen(Verbindung& verbindung, const QStringList& spalten) {
+std::vector<Spalte> SpaltenLesen(Verbindung& verbindung, const QString& schema, bool* hatReihe,
+                                 bool* gefunden)
+{
+    // Preparing is enough: names and declared types come without a step.
+    Anweisung a(verbindung,
+                u"SELECT * FROM "_s + SqlName(schema) + u'.' + QLatin1StringView(kInnereTabelle));
+    int reihe = -1;
+    auto spalten = SpaltenAusAnweisung(verbindung, a, schema, 0, &reihe);
+    if (hatReihe)
+        *hatReihe = reihe >= 0;
+    if (gefunden)
+        *gefunden = a.gueltig();
+    return spalten;
+}
+
+bool TabelleAnlegen(Verbindung& verbindung, const QStringList& spalten)
+{
     const QString t = QString::fromLatin1(kInnereTabelle);
     const QString r = QString::fromLatin1(kReihenSpalte);
     QStringList defs = spalten;

@@ -72,8 +72,15 @@ private:
 struct Spalte {
     QString name;
     FeldArt art = FeldArt::Text;
-    QString typ; // as declared
+    QString typ;         // as declared
+    int sternIndex = -1; // position in "SELECT *"
 };
+
+// The visible columns among the result columns of a prepared statement
+// from column ab on; sternIndex is the result column. reiheIndex receives
+// the result column of the order column, or -1.
+std::vector<Spalte> SpaltenAusAnweisung(Verbindung& verbindung, Anweisung& a, const QString& schema,
+                                        int ab, int* reiheIndex);
 
 // The visible columns of the table in schema ("main", "t2"...).
 std::vector<Spalte> SpaltenLesen(Verbindung& verbindung, const QString& schema,

@@ -14,7 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-int Fehler(const QString& text) {
+int Fehler(const QString& text)
+{
     std::fputs(text.toLocal8Bit().constData(), stderr);
     std::fputs("\n", stderr);
     return 1;
@@ -22,7 +23,8 @@ int Fehler(const QString& text) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3)

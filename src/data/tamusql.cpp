@@ -13,12 +13,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void Schreiben(std::FILE* ziel, const QString& text) {
+void Schreiben(std::FILE* ziel, const QString& text)
+{
     const QByteArray utf8 = text.toUtf8();
     std::fwrite(utf8.constData(), 1, size_t(utf8.size()), ziel);
 }
 
-QString Feld(QString wert) {
+QString Feld(QString wert)
+{
     wert.replace(u"\\"_s, u"\\\\"_s);
     wert.replace(u"\r\n"_s, u"\\n"_s);
     wert.replace(u'\n', u"\\n"_s);
@@ -29,7 +31,8 @@ QString Feld(QString wert) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {

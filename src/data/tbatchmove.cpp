@@ -15,37 +15,45 @@ namespace tamu {
 
 using namespace intern;
 
-void TBatchMove::setQuelle(TTable* tabelle) {
+void TBatchMove::setQuelle(TTable* tabelle)
+{
     m_tabelle = tabelle;
     m_abfrage = nullptr;
 }
 
-void TBatchMove::setQuelle(TQuery* abfrage) {
+void TBatchMove::setQuelle(TQuery* abfrage)
+{
     m_abfrage = abfrage;
     m_tabelle = nullptr;
 }
 
-void TBatchMove::setZiel(const QString& verzeichnis, const QString& dateiName) {
+void TBatchMove::setZiel(const QString& verzeichnis, const QString& dateiName)
+{
     m_zielVerzeichnis = verzeichnis;
     m_zielDatei = dateiName;
 }
 
-void TBatchMove::setModus(Modus modus) {
+void TBatchMove::setModus(Modus modus)
+{
     m_modus = modus;
 }
-QStringList& TBatchMove::Mappings() {
+QStringList& TBatchMove::Mappings()
+{
     return m_mappings;
 }
-int TBatchMove::bewegteZeilen() const {
+int TBatchMove::bewegteZeilen() const
+{
     return m_bewegt;
 }
-QString TBatchMove::letzterFehler() const {
+QString TBatchMove::letzterFehler() const
+{
     return m_fehler;
 }
 
 namespace {
 
-QString TypZuArt(FeldArt art) {
+QString TypZuArt(FeldArt art)
+{
     switch (art) {
     case FeldArt::Boolean:
         return u"BOOLEAN"_s;
@@ -60,7 +68,8 @@ QString TypZuArt(FeldArt art) {
     return u"CHAR(255)"_s;
 }
 
-QVariant Umwandeln(const QVariant& w, FeldArt art) {
+QVariant Umwandeln(const QVariant& w, FeldArt art)
+{
     if (w.isNull() || !w.isValid())
         return {};
     switch (art) {
@@ -85,7 +94,8 @@ QVariant Umwandeln(const QVariant& w, FeldArt art) {
 
 } // namespace
 
-bool TBatchMove::Execute() {
+bool TBatchMove::Execute()
+{
     m_bewegt = 0;
     m_fehler.clear();
     if (!m_tabelle && !m_abfrage) {
@@ -108,7 +118,8 @@ bool TBatchMove::Execute() {
     struct Schliesser {
         TTable* t;
         bool aktiv;
-        ~Schliesser() {
+        ~Schliesser()
+        {
             if (aktiv)
                 t->Close();
         }

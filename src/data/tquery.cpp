@@ -31,12 +31,14 @@ struct TQuery::Impl {
     bool gefiltert = false;
     QString fehler;
 
-    bool fehlschlag(const QString& text) {
+    bool fehlschlag(const QString& text)
+    {
         fehler = text;
         return false;
     }
 
-    int index(const QString& feld) const {
+    int index(const QString& feld) const
+    {
         for (qsizetype i = 0; i < namen.size(); ++i) {
             if (namen[i].compare(feld, Qt::CaseInsensitive) == 0)
                 return int(i);
@@ -44,7 +46,8 @@ struct TQuery::Impl {
         return -1;
     }
 
-    bool filterAnwenden() {
+    bool filterAnwenden()
+    {
         sichtbar.clear();
         if (!gefiltert || filter.trimmed().isEmpty()) {
             sichtbar.reserve(zeilen.size());
@@ -69,14 +72,15 @@ struct TQuery::Impl {
         return true;
     }
 
-    const std::vector<QVariant>* aktuelleZeile() const {
+    const std::vector<QVariant>* aktuelleZeile() const
+    {
         if (!aktiv || sichtbar.empty())
             return nullptr;
         return &zeilen[size_t(sichtbar[size_t(pos)])];
     }
 
-    bool bindenUndVorbereiten(Verbindung& db, const Uebersetzung& u,
-                              std::unique_ptr<Anweisung>& a) {
+    bool bindenUndVorbereiten(Verbindung& db, const Uebersetzung& u, std::unique_ptr<Anweisung>& a)
+    {
         if (!db.oeffnen(u.dateien.value(0), false))
             return fehlschlag(db.fehler());
         for (qsizetype i = 1; i < u.dateien.size(); ++i) {
@@ -102,7 +106,8 @@ struct TQuery::Impl {
         return true;
     }
 
-    bool sonderfall(const Uebersetzung& u) {
+    bool sonderfall(const Uebersetzung& u)
+    {
         const QString pfad = u.dateien.value(0);
         Verbindung db;
         switch (u.art) {
@@ -148,38 +153,48 @@ struct TQuery::Impl {
 };
 
 TQuery::TQuery()
-    : d(std::make_unique<Impl>()) {}
+    : d(std::make_unique<Impl>())
+{}
 
 TQuery::TQuery(const QString& verzeichnis)
-    : TQuery() {
+    : TQuery()
+{
     d->verzeichnis = verzeichnis;
 }
 
 TQuery::~TQuery() = default;
 
-void TQuery::setVerzeichnis(const QString& verzeichnis) {
+void TQuery::setVerzeichnis(const QString& verzeichnis)
+{
     d->verzeichnis = verzeichnis;
 }
-QString TQuery::verzeichnis() const {
+QString TQuery::verzeichnis() const
+{
     return d->verzeichnis;
 }
-QStringList& TQuery::SQL() {
+QStringList& TQuery::SQL()
+{
     return d->sql;
 }
-const QStringList& TQuery::SQL() const {
+const QStringList& TQuery::SQL() const
+{
     return d->sql;
 }
-void TQuery::setSQL(const QString& text) {
+void TQuery::setSQL(const QString& text)
+{
     d->sql = QStringList{text};
 }
-void TQuery::setParameter(const QString& name, const QVariant& wert) {
+void TQuery::setParameter(const QString& name, const QVariant& wert)
+{
     d->parameter.insert(name.startsWith(u':') ? name.mid(1) : name, wert);
 }
-void TQuery::ParameterLeeren() {
+void TQuery::ParameterLeeren()
+{
     d->parameter.clear();
 }
 
-bool TQuery::Open() {
+bool TQuery::Open()
+{
     Close();
     QString f;
     const auto u = LokalSqlUebersetzen(d->sql.join(u'\n'), d->verzeichnis, &f);
@@ -238,7 +253,8 @@ bool TQuery::Open() {
     return true;
 }
 
-bool TQuery::ExecSQL() {
+bool TQuery::ExecSQL()
+{
     Close();
     d->geaendert = 0;
     QString f;
@@ -261,11 +277,13 @@ bool TQuery::ExecSQL() {
     return true;
 }
 
-int TQuery::geaenderteZeilen() const {
+int TQuery::geaenderteZeilen() const
+{
     return d->geaendert;
 }
 
-void TQuery::Close() {
+void TQuery::Close()
+{
     d->aktiv = false;
     d->namen.clear();
     d->arten.clear();
@@ -275,34 +293,41 @@ void TQuery::Close() {
     d->eof = d->bof = true;
 }
 
-bool TQuery::Active() const {
+bool TQuery::Active() const
+{
     return d->aktiv;
 }
-QStringList TQuery::feldNamen() const {
+QStringList TQuery::feldNamen() const
+{
     return d->namen;
 }
-bool TQuery::FeldVorhanden(const QString& feld) const {
+bool TQuery::FeldVorhanden(const QString& feld) const
+{
     return d->index(feld) >= 0;
 }
-int TQuery::feldIndex(const QString& feld) const {
+int TQuery::feldIndex(const QString& feld) const
+{
     return d->index(feld);
 }
 
-std::optional<FeldArt> TQuery::feldArt(const QString& feld) const {
+std::optional<FeldArt> TQuery::feldArt(const QString& feld) const
+{
     const int i = d->index(feld);
     if (i < 0)
         return std::nullopt;
     return d->arten[size_t(i)];
 }
 
-bool TQuery::First() {
+bool TQuery::First()
+{
     d->pos = 0;
     d->bof = true;
     d->eof = d->sichtbar.empty();
     return !d->sichtbar.empty();
 }
 
-bool TQuery::Last() {
+bool TQuery::Last()
+{
     if (d->sichtbar.empty())
         return First();
     d->pos = int(d->sichtbar.size()) - 1;
@@ -311,7 +336,8 @@ bool TQuery::Last() {
     return true;
 }
 
-bool TQuery::Next() {
+bool TQuery::Next()
+{
     if (d->sichtbar.empty() || d->pos + 1 >= int(d->sichtbar.size())) {
         d->eof = true;
         return false;
@@ -321,7 +347,8 @@ bool TQuery::Next() {
     return true;
 }
 
-bool TQuery::Prior() {
+bool TQuery::Prior()
+{
     if (d->pos <= 0) {
         d->bof = true;
         return false;
@@ -331,23 +358,29 @@ bool TQuery::Prior() {
     return true;
 }
 
-bool TQuery::Eof() const {
+bool TQuery::Eof() const
+{
     return !d->aktiv || d->eof || d->sichtbar.empty();
 }
-bool TQuery::Bof() const {
+bool TQuery::Bof() const
+{
     return !d->aktiv || d->bof;
 }
-bool TQuery::IstLeer() const {
+bool TQuery::IstLeer() const
+{
     return d->sichtbar.empty();
 }
-int TQuery::RecordCount() const {
+int TQuery::RecordCount() const
+{
     return d->aktiv ? int(d->sichtbar.size()) : 0;
 }
-int TQuery::RecNo() const {
+int TQuery::RecNo() const
+{
     return d->sichtbar.empty() ? 0 : d->pos + 1;
 }
 
-bool TQuery::setRecNo(int nummer) {
+bool TQuery::setRecNo(int nummer)
+{
     if (nummer < 1 || nummer > int(d->sichtbar.size()))
         return false;
     d->pos = nummer - 1;
@@ -355,7 +388,8 @@ bool TQuery::setRecNo(int nummer) {
     return true;
 }
 
-bool TQuery::MoveBy(int schritte) {
+bool TQuery::MoveBy(int schritte)
+{
     bool ok = true;
     for (; schritte > 0 && ok; --schritte)
         ok = Next();
@@ -364,7 +398,8 @@ bool TQuery::MoveBy(int schritte) {
     return ok;
 }
 
-bool TQuery::Locate(const QString& feld, const QString& wert, bool ohneGrossKlein) {
+bool TQuery::Locate(const QString& feld, const QString& wert, bool ohneGrossKlein)
+{
     const int s = d->index(feld);
     if (s < 0)
         return d->fehlschlag(u"Das Feld \"%1\" existiert nicht."_s.arg(feld));
@@ -381,7 +416,8 @@ bool TQuery::Locate(const QString& feld, const QString& wert, bool ohneGrossKlei
     return false;
 }
 
-QVariant TQuery::Wert(const QString& feld) const {
+QVariant TQuery::Wert(const QString& feld) const
+{
     const auto* zeile = d->aktuelleZeile();
     const int s = d->index(feld);
     if (!zeile || s < 0)
@@ -389,7 +425,8 @@ QVariant TQuery::Wert(const QString& feld) const {
     return (*zeile)[size_t(s)];
 }
 
-QString TQuery::AlsText(const QString& feld) const {
+QString TQuery::AlsText(const QString& feld) const
+{
     const auto* zeile = d->aktuelleZeile();
     const int s = d->index(feld);
     if (!zeile || s < 0)
@@ -397,7 +434,8 @@ QString TQuery::AlsText(const QString& feld) const {
     return ZellText(d->pos, s);
 }
 
-bool TQuery::AlsBoolean(const QString& feld) const {
+bool TQuery::AlsBoolean(const QString& feld) const
+{
     const QVariant w = Wert(feld);
     if (w.isNull() || !w.isValid())
         return false;
@@ -408,20 +446,23 @@ bool TQuery::AlsBoolean(const QString& feld) const {
     return w.toLongLong() != 0;
 }
 
-qint64 TQuery::AlsInteger(const QString& feld) const {
+qint64 TQuery::AlsInteger(const QString& feld) const
+{
     bool ok = false;
     const qint64 z = Wert(feld).toLongLong(&ok);
     return ok ? z : 0;
 }
 
-QVariant TQuery::Zelle(int zeile, int spalte) const {
+QVariant TQuery::Zelle(int zeile, int spalte) const
+{
     if (zeile < 0 || zeile >= int(d->sichtbar.size()) || spalte < 0 ||
         spalte >= int(d->namen.size()))
         return {};
     return d->zeilen[size_t(d->sichtbar[size_t(zeile)])][size_t(spalte)];
 }
 
-QString TQuery::ZellText(int zeile, int spalte) const {
+QString TQuery::ZellText(int zeile, int spalte) const
+{
     const QVariant w = Zelle(zeile, spalte);
     if (w.isNull() || !w.isValid())
         return {};
@@ -432,7 +473,8 @@ QString TQuery::ZellText(int zeile, int spalte) const {
     return w.toString();
 }
 
-void TQuery::setFilter(const QString& ausdruck) {
+void TQuery::setFilter(const QString& ausdruck)
+{
     d->filter = ausdruck;
     if (d->aktiv && d->gefiltert && !d->filterAnwenden()) {
         d->gefiltert = false;
@@ -440,11 +482,13 @@ void TQuery::setFilter(const QString& ausdruck) {
     }
 }
 
-QString TQuery::Filter() const {
+QString TQuery::Filter() const
+{
     return d->filter;
 }
 
-bool TQuery::setFiltered(bool ein) {
+bool TQuery::setFiltered(bool ein)
+{
     d->gefiltert = ein;
     if (!d->aktiv) {
         if (ein && !d->filter.trimmed().isEmpty()) {
@@ -465,10 +509,12 @@ bool TQuery::setFiltered(bool ein) {
     return true;
 }
 
-bool TQuery::Filtered() const {
+bool TQuery::Filtered() const
+{
     return d->gefiltert;
 }
-QString TQuery::letzterFehler() const {
+QString TQuery::letzterFehler() const
+{
     return d->fehler;
 }
 

@@ -20,7 +20,9 @@ struct TTable::Impl {
     std::vector<Spalte> spalten;
     bool hatReihe = false;
     QString ordnung = u"rowid"_s;
-    QString spaltenListe; // rowid, order, visible columns
+    // Reads one row by its rowid; prepared once per opening.
+    std::unique_ptr<Anweisung> zeileNachId;
+    int reiheIndex = -1; // result column of the order column
     Zustand zustand = Zustand::Geschlossen;
 
     // The current row.
@@ -44,8 +46,15 @@ struct TTable::Impl {
 
     std::function<void(TTable&)> nachRefresh;
     QString fehler;
+    bool transaktion = false;
 
-    int spaltenIndex(const QString& name) const {
+    int spaltenIndex(const QString& name) const
+    {
+        // Callers mostly spell the name as the table does.
+        for (size_t i = 0; i < spalten.size(); ++i) {
+            if (spalten[i].name == name)
+                return int(i);
+        }
         for (size_t i = 0; i < spalten.size(); ++i) {
             if (spalten[i].name.compare(name, Qt::CaseInsensitive) == 0)
                 return int(i);
@@ -53,18 +62,21 @@ struct TTable::Impl {
         return -1;
     }
 
-    QString pfad() const {
+    QString pfad() const
+    {
         if (QDir::isAbsolutePath(dateiName))
             return DateiAufloesen(dateiName);
         return DateiImVerzeichnis(verzeichnis, dateiName);
     }
 
-    bool fehlschlag(const QString& text) {
+    bool fehlschlag(const QString& text)
+    {
         fehler = text;
         return false;
     }
 
-    bool filterUebersetzen() {
+    bool filterUebersetzen()
+    {
         filterSql.clear();
         filterWerte.clear();
         if (!gefiltert || filter.trimmed().isEmpty())
@@ -91,14 +103,15 @@ struct TTable::Impl {
     // Positions on the first row meeting the filter and the extra
     // condition, in the given direction. Returns false with no row.
     bool suchen(const QString& bedingung, const QVariantList& werteExtra, bool aufwaerts,
-                bool* fehlerAufgetreten = nullptr) {
+                bool* fehlerAufgetreten = nullptr)
+    {
         QStringList wo;
         if (!filterSql.isEmpty())
             wo << filterSql;
         if (!bedingung.isEmpty())
             wo << bedingung;
         const QString richtung = aufwaerts ? u" ASC"_s : u" DESC"_s;
-        QString sql = u"SELECT "_s + spaltenListe + u" FROM "_s + QLatin1StringView(kInnereTabelle);
+        QString sql = u"SELECT rowid, * FROM "_s + QLatin1StringView(kInnereTabelle);
         if (!wo.isEmpty())
             sql += u" WHERE "_s + wo.join(u" AND "_s);
         sql += u" ORDER BY "_s + ordnung + richtung + u", rowid"_s + richtung + u" LIMIT 1"_s;
@@ -123,17 +136,38 @@ struct TTable::Impl {
             }
             return false;
         }
-        rowid = sqlite3_column_int64(a.stmt(), 0);
-        reihe = sqlite3_column_double(a.stmt(), 1);
-        werte.resize(spalten.size());
-        for (size_t s = 0; s < spalten.size(); ++s)
-            werte[s] = a.wert(int(s) + 2);
-        hatZeile = true;
-        positioniert = true;
+        uebernehmen(a);
         return true;
     }
 
-    QString nachPosition(bool danach) const {
+    void uebernehmen(Anweisung& a)
+    {
+        rowid = sqlite3_column_int64(a.stmt(), 0);
+        reihe = reiheIndex >= 0 ? sqlite3_column_double(a.stmt(), reiheIndex) : double(rowid);
+        werte.resize(spalten.size());
+        for (size_t s = 0; s < spalten.size(); ++s)
+            werte[s] = a.wert(spalten[s].sternIndex);
+        hatZeile = true;
+        positioniert = true;
+    }
+
+    // The row with this rowid, without regard to the filter.
+    bool nachIdLesen(qint64 id)
+    {
+        zeileNachId->zuruecksetzen();
+        zeileNachId->binden(1, id);
+        const int rc = zeileNachId->schritt();
+        if (rc == SQLITE_ROW)
+            uebernehmen(*zeileNachId);
+        else if (rc != SQLITE_DONE)
+            fehler = QString::fromUtf8(sqlite3_errmsg(db.db()));
+        // Releases the read lock at once.
+        zeileNachId->zuruecksetzen();
+        return rc == SQLITE_ROW;
+    }
+
+    QString nachPosition(bool danach) const
+    {
         const QString op = danach ? u">"_s : u"<"_s;
         return u"("_s + ordnung + u' ' + op + u" ? OR ("_s + ordnung + u" = ? AND rowid "_s + op +
                u" ?))"_s;
@@ -141,7 +175,8 @@ struct TTable::Impl {
 
     QVariantList positionsWerte() const { return {reihe, reihe, rowid}; }
 
-    bool ersteZeile() {
+    bool ersteZeile()
+    {
         eof = bof = false;
         if (!suchen({}, {}, true)) {
             hatZeile = false;
@@ -153,7 +188,8 @@ struct TTable::Impl {
         return true;
     }
 
-    void sicherPositioniert() {
+    void sicherPositioniert()
+    {
         if (zustand != Zustand::Geschlossen && !positioniert)
             ersteZeile();
     }
@@ -162,63 +198,65 @@ struct TTable::Impl {
 };
 
 TTable::TTable()
-    : d(std::make_unique<Impl>()) {}
+    : d(std::make_unique<Impl>())
+{}
 
 TTable::TTable(const QString& verzeichnis, const QString& dateiName)
-    : TTable() {
+    : TTable()
+{
     d->verzeichnis = verzeichnis;
     d->dateiName = dateiName;
 }
 
-TTable::~TTable() {
+TTable::~TTable()
+{
     Close();
 }
 
-void TTable::setVerzeichnis(const QString& verzeichnis) {
+void TTable::setVerzeichnis(const QString& verzeichnis)
+{
     d->verzeichnis = verzeichnis;
 }
-void TTable::setDateiName(const QString& dateiName) {
+void TTable::setDateiName(const QString& dateiName)
+{
     d->dateiName = dateiName;
 }
-QString TTable::verzeichnis() const {
+QString TTable::verzeichnis() const
+{
     return d->verzeichnis;
 }
-QString TTable::dateiName() const {
+QString TTable::dateiName() const
+{
     return d->dateiName;
 }
-QString TTable::pfad() const {
+QString TTable::pfad() const
+{
     return d->pfad();
 }
 
-bool TTable::Open() {
+bool TTable::Open()
+{
     Close();
     if (!d->db.oeffnen(d->pfad()))
         return d->fehlschlag(d->db.fehler());
-    bool gefunden = false;
-    d->spalten = SpaltenLesen(d->db, u"main"_s, &d->hatReihe, &gefunden);
-    if (!gefunden) {
+    d->zeileNachId = std::make_unique<Anweisung>(d->db, u"SELECT rowid, * FROM "_s +
+                                                            QLatin1StringView(kInnereTabelle) +
+                                                            u" WHERE rowid = ?"_s);
+    if (!d->zeileNachId->gueltig()) {
         const QString f = d->db.fehler();
+        d->zeileNachId.reset();
         d->db.schliessen();
-        return d->fehlschlag(
-            f.isEmpty() || f == u"not an error"_s ? u"Die Datei enthält keine Tabelle."_s : f);
+        return d->fehlschlag(f.contains(u"no such table"_s) ? u"Die Datei enthält keine Tabelle."_s
+                                                            : f);
     }
+    d->spalten = SpaltenAusAnweisung(d->db, *d->zeileNachId, u"main"_s, 1, &d->reiheIndex);
+    d->hatReihe = d->reiheIndex >= 0;
     d->ordnung = d->hatReihe ? QString::fromLatin1(kReihenSpalte) : u"rowid"_s;
-    QStringList liste{u"rowid"_s, d->ordnung};
-    for (const auto& s : d->spalten)
-        liste << SqlName(s.name);
-    d->spaltenListe = liste.join(u", "_s);
     if (!d->filterUebersetzen()) {
         d->gefiltert = false;
+        d->zeileNachId.reset();
         d->db.schliessen();
         return false;
-    }
-    // A locked or damaged file must fail here, not at the first read.
-    Anweisung probe(d->db, u"SELECT 1 FROM "_s + QLatin1StringView(kInnereTabelle) + u" LIMIT 1"_s);
-    const int rc = probe.schritt();
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        const QString f = QString::fromUtf8(sqlite3_errmsg(d->db.db()));
-        d->db.schliessen();
-        return d->fehlschlag(f);
     }
     d->zustand = Zustand::Lesen;
     d->positioniert = false;
@@ -228,7 +266,11 @@ bool TTable::Open() {
     return true;
 }
 
-void TTable::Close() {
+void TTable::Close()
+{
+    if (d->transaktion)
+        Rollback();
+    d->zeileNachId.reset();
     d->db.schliessen();
     d->zustand = Zustand::Geschlossen;
     d->hatZeile = false;
@@ -238,32 +280,38 @@ void TTable::Close() {
     d->eof = d->bof = true;
 }
 
-bool TTable::Active() const {
+bool TTable::Active() const
+{
     return d->zustand != Zustand::Geschlossen;
 }
-TTable::Zustand TTable::State() const {
+TTable::Zustand TTable::State() const
+{
     return d->zustand;
 }
 
-QStringList TTable::feldNamen() const {
+QStringList TTable::feldNamen() const
+{
     QStringList namen;
     for (const auto& s : d->spalten)
         namen << s.name;
     return namen;
 }
 
-bool TTable::FeldVorhanden(const QString& feld) const {
+bool TTable::FeldVorhanden(const QString& feld) const
+{
     return Active() && d->spaltenIndex(feld) >= 0;
 }
 
-std::optional<FeldArt> TTable::feldArt(const QString& feld) const {
+std::optional<FeldArt> TTable::feldArt(const QString& feld) const
+{
     const int i = d->spaltenIndex(feld);
     if (!Active() || i < 0)
         return std::nullopt;
     return d->spalten[size_t(i)].art;
 }
 
-QVariant TTable::Wert(const QString& feld) const {
+QVariant TTable::Wert(const QString& feld) const
+{
     d->sicherPositioniert();
     const int i = d->spaltenIndex(feld);
     if (i < 0)
@@ -275,12 +323,14 @@ QVariant TTable::Wert(const QString& feld) const {
     return d->werte[size_t(i)];
 }
 
-bool TTable::IstNull(const QString& feld) const {
+bool TTable::IstNull(const QString& feld) const
+{
     const QVariant w = Wert(feld);
     return w.isNull() || !w.isValid();
 }
 
-QString TTable::AlsText(const QString& feld) const {
+QString TTable::AlsText(const QString& feld) const
+{
     const QVariant w = Wert(feld);
     if (w.isNull() || !w.isValid())
         return {};
@@ -292,7 +342,8 @@ QString TTable::AlsText(const QString& feld) const {
     return w.toString();
 }
 
-bool TTable::AlsBoolean(const QString& feld) const {
+bool TTable::AlsBoolean(const QString& feld) const
+{
     const QVariant w = Wert(feld);
     if (w.isNull() || !w.isValid())
         return false;
@@ -303,7 +354,8 @@ bool TTable::AlsBoolean(const QString& feld) const {
     return w.toLongLong() != 0;
 }
 
-qint64 TTable::AlsInteger(const QString& feld) const {
+qint64 TTable::AlsInteger(const QString& feld) const
+{
     const QVariant w = Wert(feld);
     if (w.isNull() || !w.isValid())
         return 0;
@@ -314,7 +366,8 @@ qint64 TTable::AlsInteger(const QString& feld) const {
 
 namespace {
 
-bool Setzen(TTable::Impl& d, const QString& feld, const QVariant& wert) {
+bool Setzen(TTable::Impl& d, const QString& feld, const QVariant& wert)
+{
     if (d.zustand != TTable::Zustand::Bearbeiten && d.zustand != TTable::Zustand::Einfuegen)
         return d.fehlschlag(u"Die Tabelle ist nicht im Bearbeitungsmodus."_s);
     const int i = d.spaltenIndex(feld);
@@ -345,7 +398,8 @@ bool Setzen(TTable::Impl& d, const QString& feld, const QVariant& wert) {
 
 } // namespace
 
-bool TTable::SetzeText(const QString& feld, const QString& wert) {
+bool TTable::SetzeText(const QString& feld, const QString& wert)
+{
     const auto art = feldArt(feld);
     if (art == FeldArt::Boolean) {
         const QString t = wert.trimmed().toLower();
@@ -354,19 +408,23 @@ bool TTable::SetzeText(const QString& feld, const QString& wert) {
     return Setzen(*d, feld, wert);
 }
 
-bool TTable::SetzeBoolean(const QString& feld, bool wert) {
+bool TTable::SetzeBoolean(const QString& feld, bool wert)
+{
     return Setzen(*d, feld, wert);
 }
-bool TTable::SetzeInteger(const QString& feld, qint64 wert) {
+bool TTable::SetzeInteger(const QString& feld, qint64 wert)
+{
     if (feldArt(feld) == FeldArt::Text || feldArt(feld) == FeldArt::Memo)
         return Setzen(*d, feld, QString::number(wert));
     return Setzen(*d, feld, wert);
 }
-bool TTable::SetzeNull(const QString& feld) {
+bool TTable::SetzeNull(const QString& feld)
+{
     return Setzen(*d, feld, QVariant());
 }
 
-bool TTable::Locate(const QString& feld, const QString& wert, bool ohneGrossKlein) {
+bool TTable::Locate(const QString& feld, const QString& wert, bool ohneGrossKlein)
+{
     if (!Active() || d->zustand != Zustand::Lesen)
         return d->fehlschlag(u"Die Tabelle ist nicht geöffnet."_s);
     const int i = d->spaltenIndex(feld);
@@ -382,6 +440,13 @@ bool TTable::Locate(const QString& feld, const QString& wert, bool ohneGrossKlei
         const qint64 z = wert.trimmed().toLongLong(&ok);
         if (!ok)
             return false;
+        if (s.art == FeldArt::AutoInc && d->filterSql.isEmpty()) {
+            // The key is the row's own id: no search needed.
+            if (!d->nachIdLesen(z))
+                return false;
+            d->eof = d->bof = false;
+            return true;
+        }
         w = z;
         bedingung = SqlName(s.name) + u" = ?"_s;
         break;
@@ -407,7 +472,8 @@ bool TTable::Locate(const QString& feld, const QString& wert, bool ohneGrossKlei
     return true;
 }
 
-bool TTable::Append() {
+bool TTable::Append()
+{
     if (d->zustand != Zustand::Lesen)
         return d->fehlschlag(u"Die Tabelle ist nicht geöffnet."_s);
     d->puffer.assign(d->spalten.size(), QVariant());
@@ -417,7 +483,8 @@ bool TTable::Append() {
     return true;
 }
 
-bool TTable::Insert() {
+bool TTable::Insert()
+{
     if (!Append())
         return false;
     d->sicherPositioniert();
@@ -425,7 +492,8 @@ bool TTable::Insert() {
     return true;
 }
 
-bool TTable::Edit() {
+bool TTable::Edit()
+{
     if (d->zustand == Zustand::Bearbeiten || d->zustand == Zustand::Einfuegen)
         return true;
     d->sicherPositioniert();
@@ -437,17 +505,21 @@ bool TTable::Edit() {
     return true;
 }
 
-bool TTable::Post() {
+bool TTable::Post()
+{
     if (d->zustand == Zustand::Lesen)
         return true;
     if (d->zustand == Zustand::Geschlossen)
         return d->fehlschlag(u"Die Tabelle ist nicht geöffnet."_s);
     const QString tabelle = QString::fromLatin1(kInnereTabelle);
-    if (!d->db.ausfuehren(u"BEGIN IMMEDIATE"_s))
+    const bool eigene = !d->transaktion;
+    if (eigene && !d->db.ausfuehren(u"BEGIN IMMEDIATE"_s))
         return d->fehlschlag(d->db.fehler());
-    auto abbrechen = [this]() {
+    else if (!eigene && !d->db.ausfuehren(u"SAVEPOINT zeile"_s))
+        return d->fehlschlag(d->db.fehler());
+    auto abbrechen = [this, eigene]() {
         const QString f = QString::fromUtf8(sqlite3_errmsg(d->db.db()));
-        d->db.ausfuehren(u"ROLLBACK"_s);
+        d->db.ausfuehren(eigene ? u"ROLLBACK"_s : u"ROLLBACK TO zeile; RELEASE zeile"_s);
         return d->fehlschlag(f);
     };
     qint64 neueId = d->rowid;
@@ -536,7 +608,7 @@ bool TTable::Post() {
             return abbrechen();
         neueId = sqlite3_last_insert_rowid(d->db.db());
     }
-    if (!d->db.ausfuehren(u"COMMIT"_s))
+    if (!d->db.ausfuehren(eigene ? u"COMMIT"_s : u"RELEASE zeile"_s))
         return abbrechen();
     d->zustand = Zustand::Lesen;
     d->puffer.clear();
@@ -553,13 +625,50 @@ bool TTable::Post() {
     return true;
 }
 
-void TTable::Cancel() {
+bool TTable::StartTransaction()
+{
+    if (d->zustand != Zustand::Lesen || d->transaktion)
+        return d->fehlschlag(u"Die Tabelle ist nicht bereit für eine Transaktion."_s);
+    if (!d->db.ausfuehren(u"BEGIN IMMEDIATE"_s))
+        return d->fehlschlag(d->db.fehler());
+    d->transaktion = true;
+    return true;
+}
+
+bool TTable::Commit()
+{
+    if (!d->transaktion)
+        return d->fehlschlag(u"Keine Transaktion offen."_s);
+    if (!d->db.ausfuehren(u"COMMIT"_s))
+        return d->fehlschlag(d->db.fehler());
+    d->transaktion = false;
+    return true;
+}
+
+void TTable::Rollback()
+{
+    if (!d->transaktion)
+        return;
+    Cancel();
+    d->db.ausfuehren(u"ROLLBACK"_s);
+    d->transaktion = false;
+    d->positioniert = false;
+}
+
+bool TTable::InTransaction() const
+{
+    return d->transaktion;
+}
+
+void TTable::Cancel()
+{
     if (d->zustand == Zustand::Bearbeiten || d->zustand == Zustand::Einfuegen)
         d->zustand = Zustand::Lesen;
     d->puffer.clear();
 }
 
-bool TTable::Delete() {
+bool TTable::Delete()
+{
     if (d->zustand == Zustand::Einfuegen) {
         Cancel();
         return true;
@@ -587,7 +696,8 @@ bool TTable::Delete() {
     return true;
 }
 
-bool TTable::Refresh() {
+bool TTable::Refresh()
+{
     if (d->zustand != Zustand::Lesen)
         return d->fehlschlag(u"Die Tabelle ist nicht geöffnet."_s);
     if (d->positioniert && d->hatZeile) {
@@ -601,18 +711,21 @@ bool TTable::Refresh() {
     return true;
 }
 
-void TTable::setAfterRefresh(std::function<void(TTable&)> meldung) {
+void TTable::setAfterRefresh(std::function<void(TTable&)> meldung)
+{
     d->nachRefresh = std::move(meldung);
 }
 
-bool TTable::First() {
+bool TTable::First()
+{
     Cancel();
     if (!Active())
         return false;
     return d->ersteZeile();
 }
 
-bool TTable::Last() {
+bool TTable::Last()
+{
     Cancel();
     if (!Active())
         return false;
@@ -626,7 +739,8 @@ bool TTable::Last() {
     return true;
 }
 
-bool TTable::Next() {
+bool TTable::Next()
+{
     Cancel();
     d->sicherPositioniert();
     if (!Active() || !d->hatZeile) {
@@ -641,7 +755,8 @@ bool TTable::Next() {
     return true;
 }
 
-bool TTable::Prior() {
+bool TTable::Prior()
+{
     Cancel();
     d->sicherPositioniert();
     if (!Active() || !d->hatZeile) {
@@ -656,25 +771,29 @@ bool TTable::Prior() {
     return true;
 }
 
-bool TTable::Eof() const {
+bool TTable::Eof() const
+{
     if (!Active())
         return true;
     d->sicherPositioniert();
     return d->eof || !d->hatZeile;
 }
 
-bool TTable::Bof() const {
+bool TTable::Bof() const
+{
     if (!Active())
         return true;
     d->sicherPositioniert();
     return d->bof;
 }
 
-bool TTable::IstLeer() const {
+bool TTable::IstLeer() const
+{
     return RecordCount() == 0;
 }
 
-int TTable::RecordCount() const {
+int TTable::RecordCount() const
+{
     if (!Active())
         return 0;
     QString sql = u"SELECT count(*) FROM "_s + QLatin1StringView(kInnereTabelle);
@@ -689,7 +808,8 @@ int TTable::RecordCount() const {
     return sqlite3_column_int(a.stmt(), 0);
 }
 
-int TTable::RecNo() const {
+int TTable::RecNo() const
+{
     d->sicherPositioniert();
     if (!Active() || !d->hatZeile)
         return 0;
@@ -709,7 +829,8 @@ int TTable::RecNo() const {
     return sqlite3_column_int(a.stmt(), 0);
 }
 
-bool TTable::MoveBy(int schritte) {
+bool TTable::MoveBy(int schritte)
+{
     bool ok = true;
     for (; schritte > 0 && ok; --schritte)
         ok = Next();
@@ -718,7 +839,8 @@ bool TTable::MoveBy(int schritte) {
     return ok;
 }
 
-void TTable::setFilter(const QString& ausdruck) {
+void TTable::setFilter(const QString& ausdruck)
+{
     d->filter = ausdruck;
     if (Active() && d->gefiltert) {
         if (!d->filterUebersetzen())
@@ -728,11 +850,13 @@ void TTable::setFilter(const QString& ausdruck) {
     }
 }
 
-QString TTable::Filter() const {
+QString TTable::Filter() const
+{
     return d->filter;
 }
 
-bool TTable::setFiltered(bool ein) {
+bool TTable::setFiltered(bool ein)
+{
     const bool vorher = d->gefiltert;
     d->gefiltert = ein;
     if (!Active())
@@ -750,10 +874,12 @@ bool TTable::setFiltered(bool ein) {
     return true;
 }
 
-bool TTable::Filtered() const {
+bool TTable::Filtered() const
+{
     return d->gefiltert;
 }
-QString TTable::letzterFehler() const {
+QString TTable::letzterFehler() const
+{
     return d->fehler;
 }
 

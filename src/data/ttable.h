@@ -71,6 +71,14 @@ public:
     void Cancel();
     // Removes the current row; the next one becomes current.
     bool Delete();
+
+    // Many posts as one: the file stays locked for writing until Commit or
+    // Rollback, and nothing is written on Rollback (or when the table is
+    // closed before Commit).
+    bool StartTransaction();
+    bool Commit();
+    void Rollback();
+    bool InTransaction() const;
     // Re-reads the current row and calls the after-refresh notification.
     bool Refresh();
     void setAfterRefresh(std::function<void(TTable&)> meldung);

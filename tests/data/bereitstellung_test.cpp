@@ -19,17 +19,20 @@ using namespace tamu;
 
 namespace {
 
-QString Geliefert(const QString& unterverzeichnis) {
+QString Geliefert(const QString& unterverzeichnis)
+{
     return MitTrenner(QCoreApplication::applicationDirPath() + u'/' + unterverzeichnis);
 }
 
-void Ausfuehren(const QString& verzeichnis, const QString& sql) {
+void Ausfuehren(const QString& verzeichnis, const QString& sql)
+{
     TQuery q(verzeichnis);
     q.setSQL(sql);
     ASSERT_TRUE(q.ExecSQL()) << q.letzterFehler().toStdString();
 }
 
-TEST(GelieferteDaten, BefundeHasEveryColumnOfTheFormWithItsKind) {
+TEST(GelieferteDaten, BefundeHasEveryColumnOfTheFormWithItsKind)
+{
     TTable befunde(Geliefert(u"StDaten"_s), u"Befunde.DB"_s);
     ASSERT_TRUE(befunde.Open()) << befunde.letzterFehler().toStdString();
     EXPECT_EQ(befunde.RecordCount(), 0);
@@ -58,7 +61,8 @@ TEST(GelieferteDaten, BefundeHasEveryColumnOfTheFormWithItsKind) {
     EXPECT_EQ(t.AlsInteger(u"BefundID"_s), 1);
 }
 
-TEST(GelieferteDaten, EveryTableIsThereAndEmpty) {
+TEST(GelieferteDaten, EveryTableIsThereAndEmpty)
+{
     struct Fall {
         QString datei;
         QStringList felder;
@@ -95,7 +99,8 @@ TEST(GelieferteDaten, EveryTableIsThereAndEmpty) {
     }
 }
 
-TEST(GelieferteDaten, FelderHasARowForEveryListedColumn) {
+TEST(GelieferteDaten, FelderHasARowForEveryListedColumn)
+{
     const QString prg = Geliefert(u"PrgDaten"_s);
     // The result columns of the browser and of both lists.
     const QStringList namen = {u"BefundID"_s,
@@ -145,7 +150,8 @@ protected:
     test::TempVerzeichnis stamm;
 };
 
-TEST_F(BereitstellungTest, MissingTablesAreCopiedWithTheMessages) {
+TEST_F(BereitstellungTest, MissingTablesAreCopiedWithTheMessages)
+{
     // A companion file of the old format travels along when present.
     test::TempVerzeichnis standard;
     for (const auto& name : QDir(Geliefert(u"StDaten"_s)).entryList(QDir::Files))
@@ -177,14 +183,16 @@ TEST_F(BereitstellungTest, MissingTablesAreCopiedWithTheMessages) {
     EXPECT_FALSE(QFile::exists(stamm.datei(u"Aerzte.DB"_s)));
 }
 
-TEST_F(BereitstellungTest, SameDirectoryWithoutTablesCopiesNothing) {
+TEST_F(BereitstellungTest, SameDirectoryWithoutTablesCopiesNothing)
+{
     TabellenBereitstellen(stamm.pfad(), stamm.pfad());
     EXPECT_EQ(dialoge.meldungen().size(), 3);
     EXPECT_TRUE(QDir(stamm.pfad()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(TabellenFelderPruefen(stamm.pfad()));
 }
 
-TEST_F(BereitstellungTest, AnOldReportTableGainsKVEditOnce) {
+TEST_F(BereitstellungTest, AnOldReportTableGainsKVEditOnce)
+{
     Ausfuehren(stamm.pfad(),
                uR"(create table "Befunde.DB" (BefundID AutoInc, Beschreibung Character(100)))"_s);
     Ausfuehren(stamm.pfad(), uR"(insert into "Befunde.DB" (Beschreibung) values ("alt"))"_s);
@@ -203,7 +211,8 @@ TEST_F(BereitstellungTest, AnOldReportTableGainsKVEditOnce) {
         FeldInTabellePruefenUndAnlegen(u"X"_s, u"char(10)"_s, stamm.pfad(), u"Fehlt.DB"_s));
 }
 
-TEST_F(BereitstellungTest, FelderLookUpsFallBack) {
+TEST_F(BereitstellungTest, FelderLookUpsFallBack)
+{
     const QString prg = stamm.pfad();
     // Without the table.
     EXPECT_EQ(ZuordnungFeldNameUndBezeichnung(prg, u"PName"_s, false, true), u"PName"_s);
@@ -230,7 +239,8 @@ TEST_F(BereitstellungTest, FelderLookUpsFallBack) {
     EXPECT_EQ(SpaltenbreiteZuFeldName(prg, u"Ort"_s, true), 100);
 }
 
-TEST_F(BereitstellungTest, ComboListsHoldEachTrimmedValueOnceAndKeepTheText) {
+TEST_F(BereitstellungTest, ComboListsHoldEachTrimmedValueOnceAndKeepTheText)
+{
     Ausfuehren(
         stamm.pfad(),
         uR"(create table "Befunde.DB" (LogopDiagnoseComboBox Character(255), SonstigeStComboBox Character(255)))"_s);

@@ -14,14 +14,16 @@ using tamu::TTable;
 
 namespace {
 
-void Ausfuehren(const QString& verzeichnis, const QString& sql) {
+void Ausfuehren(const QString& verzeichnis, const QString& sql)
+{
     TQuery q(verzeichnis);
     q.setSQL(sql);
     ASSERT_TRUE(q.ExecSQL()) << q.letzterFehler().toStdString() << " in " << sql.toStdString();
 }
 
 // Every row as "a|b|c", the header first.
-QStringList Ergebnis(TQuery& q) {
+QStringList Ergebnis(TQuery& q)
+{
     QStringList zeilen{q.feldNamen().join(u'|')};
     for (q.First(); !q.Eof(); q.Next()) {
         QStringList felder;
@@ -36,7 +38,8 @@ QStringList Ergebnis(TQuery& q) {
 
 class LokalSqlTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const QString v = dir.pfad();
         Ausfuehren(
             v,
@@ -99,7 +102,8 @@ protected:
     tamu::test::TempVerzeichnis dir;
 };
 
-TEST_F(LokalSqlTest, TheStatementsOfTheProgramRunAsWritten) {
+TEST_F(LokalSqlTest, TheStatementsOfTheProgramRunAsWritten)
+{
     const QString v = dir.pfad();
     struct Fall {
         QStringList sql;
@@ -184,7 +188,8 @@ TEST_F(LokalSqlTest, TheStatementsOfTheProgramRunAsWritten) {
     }
 }
 
-TEST_F(LokalSqlTest, SchemaStatementsOfTheProgram) {
+TEST_F(LokalSqlTest, SchemaStatementsOfTheProgram)
+{
     const QString v = dir.pfad();
     TQuery q(v);
     q.setSQL(uR"(select * from "Befunde.DB")"_s);
@@ -266,7 +271,8 @@ TEST_F(LokalSqlTest, SchemaStatementsOfTheProgram) {
     EXPECT_EQ(import.RecordCount(), 0);
 }
 
-TEST_F(LokalSqlTest, ParametersKeepUserInputOutOfTheText) {
+TEST_F(LokalSqlTest, ParametersKeepUserInputOutOfTheText)
+{
     TQuery q(dir.pfad());
     q.setSQL(
         uR"(Select PatientenID,PatientenNummer from "Patienten.db" where (PatientenNummer=:nummer))"_s);
@@ -291,7 +297,8 @@ TEST_F(LokalSqlTest, ParametersKeepUserInputOutOfTheText) {
     EXPECT_EQ(q.AlsText(u"Ort"_s), u"Köln \"Süd\""_s);
 }
 
-TEST_F(LokalSqlTest, FiltersOnAQueryResult) {
+TEST_F(LokalSqlTest, FiltersOnAQueryResult)
+{
     TQuery q(dir.pfad());
     q.setSQL(
         uR"(select PatientenID, PatientenNummer, (Name + ", " + Vorname) as PName, Ort from "Patienten.db")"_s);
@@ -319,7 +326,8 @@ TEST_F(LokalSqlTest, FiltersOnAQueryResult) {
     EXPECT_EQ(q.RecordCount(), 3);
 }
 
-TEST_F(LokalSqlTest, FailuresAreReportedNotThrown) {
+TEST_F(LokalSqlTest, FailuresAreReportedNotThrown)
+{
     const QString v = dir.pfad();
     const QStringList schlecht = {
         uR"(select * from "Fehlt.db")"_s,

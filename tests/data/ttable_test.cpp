@@ -15,7 +15,8 @@ using tamu::TTable;
 
 namespace {
 
-bool Ausfuehren(const QString& verzeichnis, const QString& sql) {
+bool Ausfuehren(const QString& verzeichnis, const QString& sql)
+{
     TQuery q(verzeichnis);
     q.setSQL(sql);
     const bool ok = q.ExecSQL();
@@ -25,7 +26,8 @@ bool Ausfuehren(const QString& verzeichnis, const QString& sql) {
 
 class TTableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Ausfuehren(
             dir.pfad(),
             uR"(create table "Patienten.DB" (PatientenID AutoInc, Name Character(40), Vorname Character(40), Aktiv Boolean, Notiz Blob(1)))"_s);
@@ -34,7 +36,8 @@ protected:
             uR"(create table "Eintraege.DB" (Eintrag Character(255), AMemo Boolean, BMemo Boolean))"_s);
     }
 
-    void Patient(TTable& t, const QString& name, const QString& vorname, bool aktiv = false) {
+    void Patient(TTable& t, const QString& name, const QString& vorname, bool aktiv = false)
+    {
         ASSERT_TRUE(t.Append());
         t.SetzeText(u"Name"_s, name);
         t.SetzeText(u"Vorname"_s, vorname);
@@ -42,7 +45,8 @@ protected:
         ASSERT_TRUE(t.Post()) << t.letzterFehler().toStdString();
     }
 
-    QStringList Spalte(TTable& t, const QString& feld) {
+    QStringList Spalte(TTable& t, const QString& feld)
+    {
         QStringList werte;
         for (t.First(); !t.Eof(); t.Next())
             werte << t.AlsText(feld);
@@ -52,7 +56,8 @@ protected:
     tamu::test::TempVerzeichnis dir;
 };
 
-TEST_F(TTableTest, FileAndColumnNamesResolveWithoutRegardToCase) {
+TEST_F(TTableTest, FileAndColumnNamesResolveWithoutRegardToCase)
+{
     TTable t(dir.pfad(), u"patienten.db"_s);
     ASSERT_TRUE(t.Open()) << t.letzterFehler().toStdString();
     Patient(t, u"Huber"_s, u"Anna"_s);
@@ -64,7 +69,8 @@ TEST_F(TTableTest, FileAndColumnNamesResolveWithoutRegardToCase) {
               (QStringList{u"PatientenID"_s, u"Name"_s, u"Vorname"_s, u"Aktiv"_s, u"Notiz"_s}));
 }
 
-TEST_F(TTableTest, AutoKeyIsReadableRightAfterTheFirstPost) {
+TEST_F(TTableTest, AutoKeyIsReadableRightAfterTheFirstPost)
+{
     TTable t(dir.pfad(), u"Patienten.DB"_s);
     ASSERT_TRUE(t.Open());
     Patient(t, u"Huber"_s, u"Anna"_s);
@@ -79,7 +85,8 @@ TEST_F(TTableTest, AutoKeyIsReadableRightAfterTheFirstPost) {
     EXPECT_EQ(t.RecordCount(), 2);
 }
 
-TEST_F(TTableTest, LocateComparesGermanLettersWithoutRegardToCase) {
+TEST_F(TTableTest, LocateComparesGermanLettersWithoutRegardToCase)
+{
     TTable t(dir.pfad(), u"Patienten.DB"_s);
     ASSERT_TRUE(t.Open());
     Patient(t, u"Maier"_s, u"Anna"_s);
@@ -108,7 +115,8 @@ TEST_F(TTableTest, LocateComparesGermanLettersWithoutRegardToCase) {
     EXPECT_FALSE(t.Locate(u"Unbekannt"_s, u"x"_s));
 }
 
-TEST_F(TTableTest, InsertPlacesTheRowBeforeTheCurrentOneAppendLast) {
+TEST_F(TTableTest, InsertPlacesTheRowBeforeTheCurrentOneAppendLast)
+{
     TTable t(dir.pfad(), u"Eintraege.DB"_s);
     ASSERT_TRUE(t.Open());
     for (const auto& e : {u"a"_s, u"b"_s, u"c"_s}) {
@@ -145,7 +153,8 @@ TEST_F(TTableTest, InsertPlacesTheRowBeforeTheCurrentOneAppendLast) {
     EXPECT_EQ(Spalte(t, u"Eintrag"_s), werte);
 }
 
-TEST_F(TTableTest, FiltersOfTheLanguageAndTheirFailures) {
+TEST_F(TTableTest, FiltersOfTheLanguageAndTheirFailures)
+{
     TTable t(dir.pfad(), u"Patienten.DB"_s);
     ASSERT_TRUE(t.Open());
     Patient(t, u"O'Brien"_s, u"Sean"_s, true);
@@ -196,7 +205,8 @@ TEST_F(TTableTest, FiltersOfTheLanguageAndTheirFailures) {
     EXPECT_FALSE(t.Open());
 }
 
-TEST_F(TTableTest, EmptyTextAndMissingValueAreTheSame) {
+TEST_F(TTableTest, EmptyTextAndMissingValueAreTheSame)
+{
     TTable t(dir.pfad(), u"Patienten.DB"_s);
     ASSERT_TRUE(t.Open());
     t.Append();
@@ -215,7 +225,8 @@ TEST_F(TTableTest, EmptyTextAndMissingValueAreTheSame) {
     EXPECT_EQ(q.AlsText(u"PName"_s), u", "_s);
 }
 
-TEST_F(TTableTest, EditPostCancelDeleteAndRefreshNotification) {
+TEST_F(TTableTest, EditPostCancelDeleteAndRefreshNotification)
+{
     TTable t(dir.pfad(), u"Patienten.DB"_s);
     ASSERT_TRUE(t.Open());
     Patient(t, u"Huber"_s, u"Anna"_s);
@@ -254,7 +265,8 @@ TEST_F(TTableTest, EditPostCancelDeleteAndRefreshNotification) {
     EXPECT_FALSE(t.Delete());
 }
 
-TEST_F(TTableTest, WalkingTheRows) {
+TEST_F(TTableTest, WalkingTheRows)
+{
     TTable t(dir.pfad(), u"Patienten.DB"_s);
     ASSERT_TRUE(t.Open());
     EXPECT_TRUE(t.Eof());
@@ -274,7 +286,8 @@ TEST_F(TTableTest, WalkingTheRows) {
     EXPECT_EQ(t.AlsText(u"Name"_s), u"P4"_s);
 }
 
-TEST_F(TTableTest, MissingDamagedAndForeignFilesFailToOpen) {
+TEST_F(TTableTest, MissingDamagedAndForeignFilesFailToOpen)
+{
     TTable fehlt(dir.pfad(), u"Fehlt.DB"_s);
     EXPECT_FALSE(fehlt.Open());
     EXPECT_FALSE(fehlt.letzterFehler().isEmpty());
@@ -324,11 +337,13 @@ TEST_F(TTableTest, MissingDamagedAndForeignFilesFailToOpen) {
 // program on the network would.
 class Sperre {
 public:
-    Sperre(const QString& pfad, const char* art) {
+    Sperre(const QString& pfad, const char* art)
+    {
         sqlite3_open(pfad.toUtf8().constData(), &m_db);
         m_ok = sqlite3_exec(m_db, art, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
-    ~Sperre() {
+    ~Sperre()
+    {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(m_db);
     }
@@ -339,7 +354,8 @@ private:
     bool m_ok = false;
 };
 
-TEST_F(TTableTest, ALockedFileFailsAfterWaitingAboutTwoSeconds) {
+TEST_F(TTableTest, ALockedFileFailsAfterWaitingAboutTwoSeconds)
+{
     TTable t(dir.pfad(), u"Patienten.DB"_s);
     ASSERT_TRUE(t.Open());
     Patient(t, u"Huber"_s, u"Anna"_s);
