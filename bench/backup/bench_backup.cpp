@@ -24,7 +24,8 @@ namespace {
 // Like a practice's data: tables of records with names, dates and free
 // text (compresses well), some already compressed attachments (does not),
 // and many small files.
-QStringList DatenErzeugen(const QString& verzeichnis, qint64 gesamt) {
+QStringList DatenErzeugen(const QString& verzeichnis, qint64 gesamt)
+{
     QStringList dateien;
     QRandomGenerator zufall(4711);
     const QList<QByteArray> woerter = {"Dyslalie",   "Sigmatismus", "Befund",      "Patient",
@@ -72,17 +73,20 @@ QStringList DatenErzeugen(const QString& verzeichnis, qint64 gesamt) {
     return dateien;
 }
 
-double Sekunden(QElapsedTimer& t) {
+double Sekunden(QElapsedTimer& t)
+{
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-bool Shell(const QString& befehl) {
+bool Shell(const QString& befehl)
+{
     QProcess p;
     p.start(u"/bin/sh"_s, {u"-c"_s, befehl});
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-long SpitzeMb(int wer) {
+long SpitzeMb(int wer)
+{
     rusage r{};
     getrusage(wer, &r);
     return r.ru_maxrss / 1024;
@@ -90,7 +94,8 @@ long SpitzeMb(int wer) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const qint64 mb = args.size() > 1 ? args.at(1).toLongLong() : 200;

@@ -14,7 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tamu {
 
-QString KleinAZ(const QString& text) {
+QString KleinAZ(const QString& text)
+{
     QString t = text;
     for (QChar& z : t) {
         if (z >= u'A' && z <= u'Z')
@@ -23,7 +24,8 @@ QString KleinAZ(const QString& text) {
     return t;
 }
 
-QString GrossAZ(const QString& text) {
+QString GrossAZ(const QString& text)
+{
     QString t = text;
     for (QChar& z : t) {
         if (z >= u'a' && z <= u'z')
@@ -32,7 +34,8 @@ QString GrossAZ(const QString& text) {
     return t;
 }
 
-std::uint32_t DosDatum(const QDateTime& zeit) {
+std::uint32_t DosDatum(const QDateTime& zeit)
+{
     const QDateTime lokal = zeit.toLocalTime();
     const QDate d = lokal.date();
     const QTime t = lokal.time();
@@ -47,7 +50,8 @@ std::uint32_t DosDatum(const QDateTime& zeit) {
     return datum << 16 | uhr;
 }
 
-QDateTime AusDosDatum(std::uint32_t dos) {
+QDateTime AusDosDatum(std::uint32_t dos)
+{
     const std::uint32_t datum = dos >> 16;
     const std::uint32_t uhr = dos & 0xFFFF;
     const QDate d(int(datum >> 9) + 1980, int(datum >> 5 & 0x0F), int(datum & 0x1F));
@@ -57,14 +61,16 @@ QDateTime AusDosDatum(std::uint32_t dos) {
     return QDateTime(d, t);
 }
 
-std::uint32_t DosDatumDerDatei(const QString& pfad) {
+std::uint32_t DosDatumDerDatei(const QString& pfad)
+{
     const QFileInfo info(pfad);
     if (!info.exists())
         return 0;
     return DosDatum(info.lastModified());
 }
 
-bool DosDatumSetzen(QFileDevice& datei, std::uint32_t dos) {
+bool DosDatumSetzen(QFileDevice& datei, std::uint32_t dos)
+{
     const QDateTime zeit = AusDosDatum(dos);
     if (!zeit.isValid())
         return false;
@@ -72,13 +78,15 @@ bool DosDatumSetzen(QFileDevice& datei, std::uint32_t dos) {
     return datei.setFileTime(zeit, QFileDevice::FileModificationTime);
 }
 
-QByteArray NameKodieren(const QString& name) {
+QByteArray NameKodieren(const QString& name)
+{
     if (InWindows1252Darstellbar(name))
         return NachWindows1252(name);
     return name.toUtf8();
 }
 
-QString NameDekodieren(const QByteArray& bytes) {
+QString NameDekodieren(const QByteArray& bytes)
+{
     bool nurAscii = true;
     for (const char c : bytes) {
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -95,13 +103,15 @@ QString NameDekodieren(const QByteArray& bytes) {
     return AusWindows1252(bytes);
 }
 
-QString DateinamenTeil(const QString& gespeicherterName) {
+QString DateinamenTeil(const QString& gespeicherterName)
+{
     const qsizetype pos =
         std::max(gespeicherterName.lastIndexOf(u'\\'), gespeicherterName.lastIndexOf(u'/'));
     return gespeicherterName.mid(pos + 1);
 }
 
-bool ArchivAttributGesetzt(const QString& pfad) {
+bool ArchivAttributGesetzt(const QString& pfad)
+{
 #ifdef Q_OS_WIN
     const DWORD a = GetFileAttributesW(reinterpret_cast<LPCWSTR>(pfad.utf16()));
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_ARCHIVE);
@@ -111,7 +121,8 @@ bool ArchivAttributGesetzt(const QString& pfad) {
 #endif
 }
 
-void ArchivAttributLoeschen(const QString& pfad) {
+void ArchivAttributLoeschen(const QString& pfad)
+{
 #ifdef Q_OS_WIN
     const auto name = reinterpret_cast<LPCWSTR>(pfad.utf16());
     const DWORD a = GetFileAttributesW(name);
@@ -122,7 +133,8 @@ void ArchivAttributLoeschen(const QString& pfad) {
 #endif
 }
 
-void RechteUebernehmen(QFileDevice& temp, const QString& ziel) {
+void RechteUebernehmen(QFileDevice& temp, const QString& ziel)
+{
     const QFileInfo vorhanden(ziel);
     if (vorhanden.exists()) {
         temp.setPermissions(vorhanden.permissions());
@@ -132,7 +144,8 @@ void RechteUebernehmen(QFileDevice& temp, const QString& ziel) {
                         QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
-QString VolumeName(const QString& archiv, int nummer) {
+QString VolumeName(const QString& archiv, int nummer)
+{
     if (nummer <= 1)
         return archiv;
     const QString ziffern = QString::number(nummer).rightJustified(3, u'0');

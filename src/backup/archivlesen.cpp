@@ -35,7 +35,8 @@ struct ArchivLesen {
         , strom(quelle)
         , ziel(zielVerzeichnis)
         , schreiben(dateienSchreiben)
-        , inhalt(eintraege) {}
+        , inhalt(eintraege)
+    {}
 
     TBackupFile& b;
     QString archiv;
@@ -71,14 +72,16 @@ struct ArchivLesen {
 
     ~ArchivLesen() { aufraeumen(); }
 
-    bool abbrechen(int fehler) {
+    bool abbrechen(int fehler)
+    {
         if (!b.abbruch_)
             b.abbruch_ = FehlerText(fehler);
         b.weiter_ = false;
         return false;
     }
 
-    bool lesen(char* ziel_, qint64 n) {
+    bool lesen(char* ziel_, qint64 n)
+    {
         qint64 gelesen = 0;
         while (gelesen < n) {
             const qint64 r = ein->read(ziel_ + gelesen, n - gelesen);
@@ -88,7 +91,8 @@ struct ArchivLesen {
         }
         return true;
     }
-    bool zahl(std::int32_t& wert) {
+    bool zahl(std::int32_t& wert)
+    {
         char roh[4];
         if (!lesen(roh, 4))
             return false;
@@ -97,7 +101,8 @@ struct ArchivLesen {
     }
 
     // The target of a stored name, or nothing when it has no safe place.
-    QString zielPfad(const QString& name) const {
+    QString zielPfad(const QString& name) const
+    {
         if (ziel.isEmpty()) {
             const QString pfad = QDir::fromNativeSeparators(name);
             if (!QDir::isAbsolutePath(pfad) || pfad.contains(u"/../"_s) || pfad.endsWith(u"/.."_s))
@@ -125,7 +130,8 @@ struct ArchivLesen {
         return ziel + teile.join(QDir::separator());
     }
 
-    bool verzeichnisAnlegen(const QString& verzeichnis) {
+    bool verzeichnisAnlegen(const QString& verzeichnis)
+    {
         QStringList fehlend;
         QString d = QDir::cleanPath(QDir(verzeichnis).absolutePath());
         while (!QFileInfo::exists(d)) {
@@ -143,7 +149,8 @@ struct ArchivLesen {
         return QDir(verzeichnis).exists();
     }
 
-    bool entscheiden(const QString& ziel_, std::int32_t datum) const {
+    bool entscheiden(const QString& ziel_, std::int32_t datum) const
+    {
         const QFileInfo vorhanden(ziel_);
         const bool existiert = vorhanden.exists();
         const bool aelter =
@@ -163,7 +170,8 @@ struct ArchivLesen {
         return false;
     }
 
-    bool ausgeben(Ausgabe* a, const char* daten, qint64 n) {
+    bool ausgeben(Ausgabe* a, const char* daten, qint64 n)
+    {
         if (a) {
             if (a->temp && a->temp->write(daten, n) != n) {
                 b.fehlerSetzen(beDateiLesen);
@@ -176,7 +184,8 @@ struct ArchivLesen {
         return b.weiter_;
     }
 
-    bool datenblock(const std::shared_ptr<Ausgabe>& a) {
+    bool datenblock(const std::shared_ptr<Ausgabe>& a)
+    {
         char marke[4];
         if (!lesen(marke, 4))
             return false;
@@ -220,7 +229,8 @@ struct ArchivLesen {
     }
 
     // Queued behind the entry's chunks: the file is complete then.
-    void abschliessenLassen(std::shared_ptr<Ausgabe> a) {
+    void abschliessenLassen(std::shared_ptr<Ausgabe> a)
+    {
         if (!a)
             return;
         arbeit.abgeben([this, a] {
@@ -242,7 +252,8 @@ struct ArchivLesen {
         });
     }
 
-    bool eintrag(const QByteArray& rohName) {
+    bool eintrag(const QByteArray& rohName)
+    {
         abschliessenLassen(std::move(aktuell));
         auto a = std::make_shared<Ausgabe>();
         const QString name = NameDekodieren(rohName);
@@ -285,7 +296,8 @@ struct ArchivLesen {
         return datenblock(a);
     }
 
-    bool volumeWechsel(const QByteArray& name) {
+    bool volumeWechsel(const QByteArray& name)
+    {
         if (strom)
             return abbrechen(beArchivLesen);
         const QByteArray ziffern = name.mid(9);
@@ -313,7 +325,8 @@ struct ArchivLesen {
         return datenblock(aktuell);
     }
 
-    bool ausfuehren() {
+    bool ausfuehren()
+    {
         if (strom) {
             ein = strom;
         } else {
@@ -361,7 +374,8 @@ struct ArchivLesen {
     }
 
     // Only now do the targets change: every file is complete and checked.
-    bool einsetzen() {
+    bool einsetzen()
+    {
         for (Bereit& r : bereit) {
             std::error_code ec;
             std::filesystem::rename(std::filesystem::path(r.temp.toStdU16String()),
@@ -378,7 +392,8 @@ struct ArchivLesen {
         return true;
     }
 
-    void aufraeumen() {
+    void aufraeumen()
+    {
         // Closes every file still held by a queued step.
         arbeitsplatz.reset();
         aktuell.reset();
@@ -395,7 +410,8 @@ struct ArchivLesen {
 };
 
 bool TBackupFile::lesen(const QString& archiv, QIODevice* strom, const QString& ziel,
-                        bool schreiben, std::vector<TArchivEintrag>* inhalt) {
+                        bool schreiben, std::vector<TArchivEintrag>* inhalt)
+{
     laufBeginnen();
     if (inhalt)
         inhalt->clear();

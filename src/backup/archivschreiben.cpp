@@ -25,7 +25,8 @@ struct ArchivSchreiben {
     ArchivSchreiben(TBackupFile& backup, const QString& archivName, QIODevice* ziel)
         : b(backup)
         , archiv(archivName)
-        , aus(ziel) {}
+        , aus(ziel)
+    {}
 
     TBackupFile& b;
     QString archiv;
@@ -45,7 +46,8 @@ struct ArchivSchreiben {
 
     ~ArchivSchreiben() { verwerfen(); }
 
-    bool schreiben(const char* daten, qint64 n) {
+    bool schreiben(const char* daten, qint64 n)
+    {
         if (aus->write(daten, n) != n) {
             b.fehlerSetzen(beArchivSchreiben);
             return false;
@@ -54,12 +56,14 @@ struct ArchivSchreiben {
         return true;
     }
     bool schreiben(const QByteArray& daten) { return schreiben(daten.constData(), daten.size()); }
-    bool zahl(std::int32_t wert) {
+    bool zahl(std::int32_t wert)
+    {
         const std::int32_t le = qToLittleEndian(wert);
         return schreiben(reinterpret_cast<const char*>(&le), 4);
     }
 
-    bool volumeOeffnen(int nummer) {
+    bool volumeOeffnen(int nummer)
+    {
         const QString ziel = VolumeName(archiv, nummer);
         auto neu = std::make_unique<QTemporaryFile>(ziel + u".XXXXXX"_s);
         neu->setAutoRemove(false);
@@ -76,7 +80,8 @@ struct ArchivSchreiben {
         return true;
     }
 
-    bool volumeSchliessen() {
+    bool volumeSchliessen()
+    {
         if (!datei)
             return true;
         const bool ok = datei->flush() && datei->error() == QFileDevice::NoError;
@@ -90,7 +95,8 @@ struct ArchivSchreiben {
 
     // Only a complete archive takes the archive's name; the first volume,
     // the one carrying that name, comes last.
-    bool uebernehmen() {
+    bool uebernehmen()
+    {
         for (auto v = volumes.rbegin(); v != volumes.rend(); ++v) {
             std::error_code ec;
             std::filesystem::rename(std::filesystem::path(v->temp.toStdU16String()),
@@ -105,7 +111,8 @@ struct ArchivSchreiben {
         return true;
     }
 
-    void verwerfen() {
+    void verwerfen()
+    {
         if (datei) {
             datei->close();
             datei.reset();
@@ -117,7 +124,8 @@ struct ArchivSchreiben {
         volumes.clear();
     }
 
-    bool chunkSchreiben(const QByteArray& roh, const ChunkAuftrag& auftrag) {
+    bool chunkSchreiben(const QByteArray& roh, const ChunkAuftrag& auftrag)
+    {
         const bool mitVolumes = b.MaxSize != 0 && datei;
         // At least one chunk goes into every volume, so a MaxSize below one
         // chunk still makes progress.
@@ -147,7 +155,8 @@ struct ArchivSchreiben {
         return ok;
     }
 
-    bool ausfuehren(const QStringList& spezifikationen) {
+    bool ausfuehren(const QStringList& spezifikationen)
+    {
         b.fortschritt({}, 0);
         const std::vector<GesammelteDatei> liste =
             DateienSammeln(spezifikationen, archiv, b.BackupMode() == TBackupMode::bmIncremental);
@@ -275,7 +284,8 @@ struct ArchivSchreiben {
 };
 
 bool TBackupFile::sichern(const QStringList& spezifikationen, const QString& archiv,
-                          QIODevice* strom) {
+                          QIODevice* strom)
+{
     laufBeginnen();
     bool ok = false;
     {

@@ -12,7 +12,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tamu {
 
-QString FehlerText(int fehler) {
+QString FehlerText(int fehler)
+{
     switch (fehler) {
     case beDateiLesen:
         return u"Cannot read file"_s;
@@ -35,37 +36,45 @@ QString FehlerText(int fehler) {
 
 TBackupFile::TBackupFile() = default;
 
-void TBackupFile::SetBackupMode(TBackupMode modus) {
+void TBackupFile::SetBackupMode(TBackupMode modus)
+{
     backupMode_ = modus;
     if (modus == TBackupMode::bmIncremental)
         SetArchiveFlag = true;
 }
 
-bool TBackupFile::Backup(const QStringList& spezifikationen, const QString& archiv) {
+bool TBackupFile::Backup(const QStringList& spezifikationen, const QString& archiv)
+{
     return sichern(spezifikationen, archiv, nullptr);
 }
 
-bool TBackupFile::Backup(const QStringList& spezifikationen, QIODevice& strom) {
+bool TBackupFile::Backup(const QStringList& spezifikationen, QIODevice& strom)
+{
     return sichern(spezifikationen, {}, &strom);
 }
 
-bool TBackupFile::Restore(const QString& archiv, const QString& zielVerzeichnis) {
+bool TBackupFile::Restore(const QString& archiv, const QString& zielVerzeichnis)
+{
     return lesen(archiv, nullptr, zielVerzeichnis, true, nullptr);
 }
 
-bool TBackupFile::Restore(QIODevice& strom, const QString& zielVerzeichnis) {
+bool TBackupFile::Restore(QIODevice& strom, const QString& zielVerzeichnis)
+{
     return lesen({}, &strom, zielVerzeichnis, true, nullptr);
 }
 
-bool TBackupFile::Pruefen(const QString& archiv, std::vector<TArchivEintrag>* inhalt) {
+bool TBackupFile::Pruefen(const QString& archiv, std::vector<TArchivEintrag>* inhalt)
+{
     return lesen(archiv, nullptr, {}, false, inhalt);
 }
 
-bool TBackupFile::Pruefen(QIODevice& strom, std::vector<TArchivEintrag>* inhalt) {
+bool TBackupFile::Pruefen(QIODevice& strom, std::vector<TArchivEintrag>* inhalt)
+{
     return lesen({}, &strom, {}, false, inhalt);
 }
 
-void TBackupFile::laufBeginnen() {
+void TBackupFile::laufBeginnen()
+{
     weiter_ = true;
     fehler_ = 0;
     abbruch_.reset();
@@ -76,7 +85,8 @@ void TBackupFile::laufBeginnen() {
     titel_.clear();
 }
 
-void TBackupFile::fortschritt(const QString& datei, int prozent) {
+void TBackupFile::fortschritt(const QString& datei, int prozent)
+{
     if (!OnProgress)
         return;
     if (prozent < 0 && gesamt_ > 0)
@@ -88,13 +98,15 @@ void TBackupFile::fortschritt(const QString& datei, int prozent) {
         weiter_ = false;
 }
 
-void TBackupFile::fehlerSetzen(int fehler) {
+void TBackupFile::fehlerSetzen(int fehler)
+{
     if (fehler_ == 0)
         fehler_ = fehler;
     weiter_ = false;
 }
 
-void TBackupFile::fehlerMelden() {
+void TBackupFile::fehlerMelden()
+{
     if (fehler_ == 0)
         return;
     if (OnError)
@@ -103,7 +115,8 @@ void TBackupFile::fehlerMelden() {
         FehlerMeldung(FehlerText(fehler_));
 }
 
-bool TBackupFile::naechsteDiskAnfordern(int nummer) {
+bool TBackupFile::naechsteDiskAnfordern(int nummer)
+{
     bool weiter = true;
     if (OnNeedDisk) {
         OnNeedDisk(*this, static_cast<std::uint16_t>(nummer), weiter);
@@ -117,11 +130,13 @@ bool TBackupFile::naechsteDiskAnfordern(int nummer) {
     return weiter_;
 }
 
-int TBackupFile::threadAnzahl() const {
+int TBackupFile::threadAnzahl() const
+{
     return Threads > 0 ? Threads : GeordneteArbeit::StandardThreads();
 }
 
-int TBackupFile::zlibLevel() const {
+int TBackupFile::zlibLevel() const
+{
     switch (CompressionLevel) {
     case TCompressionLevel::clFastest:
         return Z_BEST_SPEED;

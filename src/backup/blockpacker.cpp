@@ -12,11 +12,13 @@ struct Packer {
     z_stream strom{};
     int level = 0;
     bool bereit = false;
-    ~Packer() {
+    ~Packer()
+    {
         if (bereit)
             deflateEnd(&strom);
     }
-    bool vorbereiten(int neuesLevel) {
+    bool vorbereiten(int neuesLevel)
+    {
         if (bereit && level == neuesLevel)
             return deflateReset(&strom) == Z_OK;
         if (bereit)
@@ -31,11 +33,13 @@ struct Packer {
 struct Entpacker {
     z_stream strom{};
     bool bereit = false;
-    ~Entpacker() {
+    ~Entpacker()
+    {
         if (bereit)
             inflateEnd(&strom);
     }
-    bool vorbereiten() {
+    bool vorbereiten()
+    {
         if (bereit)
             return inflateReset(&strom) == Z_OK;
         strom = z_stream{};
@@ -49,7 +53,8 @@ thread_local Entpacker entpacker;
 
 } // namespace
 
-ChunkErgebnis ChunkPacken(const QByteArray& ein, int level, QByteArray& aus) {
+ChunkErgebnis ChunkPacken(const QByteArray& ein, int level, QByteArray& aus)
+{
     if (!packer.vorbereiten(level))
         return ChunkErgebnis::Fehler;
     aus.resize(ChunkGroesse);
@@ -73,7 +78,8 @@ ChunkErgebnis ChunkPacken(const QByteArray& ein, int level, QByteArray& aus) {
     return ChunkErgebnis::Fehler;
 }
 
-ChunkErgebnis ChunkEntpacken(const QByteArray& ein, QByteArray& aus) {
+ChunkErgebnis ChunkEntpacken(const QByteArray& ein, QByteArray& aus)
+{
     if (!entpacker.vorbereiten())
         return ChunkErgebnis::Fehler;
     aus.resize(ChunkGroesse);
@@ -93,7 +99,8 @@ ChunkErgebnis ChunkEntpacken(const QByteArray& ein, QByteArray& aus) {
 
 namespace {
 
-void ausfuehren(ChunkAuftrag& a) {
+void ausfuehren(ChunkAuftrag& a)
+{
     if (a.art == ChunkAuftrag::Art::Packen)
         a.ergebnis = ChunkPacken(a.ein, a.level, a.aus);
     else
@@ -104,14 +111,16 @@ void ausfuehren(ChunkAuftrag& a) {
 } // namespace
 
 GeordneteArbeit::GeordneteArbeit(int threads)
-    : fenster_(static_cast<std::size_t>(std::max(threads, 1)) * 4 + 2) {
+    : fenster_(static_cast<std::size_t>(std::max(threads, 1)) * 4 + 2)
+{
     if (threads <= 1)
         return;
     for (int i = 0; i < threads; ++i)
         threads_.emplace_back([this] { arbeiten(); });
 }
 
-GeordneteArbeit::~GeordneteArbeit() {
+GeordneteArbeit::~GeordneteArbeit()
+{
     {
         std::lock_guard lock(mutex_);
         ende_ = true;
@@ -122,11 +131,13 @@ GeordneteArbeit::~GeordneteArbeit() {
         t.join();
 }
 
-int GeordneteArbeit::StandardThreads() {
+int GeordneteArbeit::StandardThreads()
+{
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
 
-void GeordneteArbeit::arbeiten() {
+void GeordneteArbeit::arbeiten()
+{
     for (;;) {
         std::shared_ptr<ChunkAuftrag> auftrag;
         {
@@ -148,7 +159,8 @@ void GeordneteArbeit::arbeiten() {
 }
 
 bool GeordneteArbeit::abgeben(std::shared_ptr<ChunkAuftrag> auftrag,
-                              std::function<bool(ChunkAuftrag&)> danach) {
+                              std::function<bool(ChunkAuftrag&)> danach)
+{
     if (gestoppt_)
         return false;
     if (threads_.empty()) {
@@ -169,7 +181,8 @@ bool GeordneteArbeit::abgeben(std::shared_ptr<ChunkAuftrag> auftrag,
     return true;
 }
 
-bool GeordneteArbeit::abgeben(std::function<bool()> danach) {
+bool GeordneteArbeit::abgeben(std::function<bool()> danach)
+{
     if (gestoppt_)
         return false;
     if (schritte_.empty()) {
@@ -180,7 +193,8 @@ bool GeordneteArbeit::abgeben(std::function<bool()> danach) {
     return true;
 }
 
-bool GeordneteArbeit::abschliessen() {
+bool GeordneteArbeit::abschliessen()
+{
     while (!schritte_.empty()) {
         if (!ersteAusfuehren())
             return false;
@@ -188,7 +202,8 @@ bool GeordneteArbeit::abschliessen() {
     return !gestoppt_;
 }
 
-bool GeordneteArbeit::ersteAusfuehren() {
+bool GeordneteArbeit::ersteAusfuehren()
+{
     Schritt s = std::move(schritte_.front());
     schritte_.pop_front();
     bool ok = true;

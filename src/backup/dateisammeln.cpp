@@ -12,7 +12,8 @@ namespace tamu {
 namespace {
 
 // Where the file system ignores case, so does the duplicate check.
-QString schluessel(const QString& pfad) {
+QString schluessel(const QString& pfad)
+{
 #ifdef Q_OS_WIN
     return KleinAZ(QDir::cleanPath(QDir::fromNativeSeparators(pfad)));
 #else
@@ -26,7 +27,8 @@ struct Sammler {
     QSet<QString> archivSchluessel;
     bool nurMitArchivAttribut = false;
 
-    void sammeln(const QString& verzeichnis, const QString& muster, bool rekursiv, int tiefe) {
+    void sammeln(const QString& verzeichnis, const QString& muster, bool rekursiv, int tiefe)
+    {
         const QDir dir(verzeichnis);
         if (rekursiv && tiefe < 64) {
             // Symbolic links to directories are not followed: a link back
@@ -60,7 +62,8 @@ struct Sammler {
 } // namespace
 
 std::vector<GesammelteDatei> DateienSammeln(const QStringList& spezifikationen,
-                                            const QString& archiv, bool nurMitArchivAttribut) {
+                                            const QString& archiv, bool nurMitArchivAttribut)
+{
     Sammler s;
     s.nurMitArchivAttribut = nurMitArchivAttribut;
     if (!archiv.isEmpty()) {

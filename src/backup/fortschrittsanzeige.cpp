@@ -10,7 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 
 FortschrittsAnzeige::FortschrittsAnzeige(const QString& titel, QWidget* eltern)
-    : dialog_(std::make_unique<QProgressDialog>(QString(), u"Abbrechen"_s, 0, 100, eltern)) {
+    : dialog_(std::make_unique<QProgressDialog>(QString(), u"Abbrechen"_s, 0, 100, eltern))
+{
     dialog_->setObjectName(u"SicherungFortschrittDialog"_s);
     dialog_->setWindowTitle(titel);
     dialog_->setWindowModality(Qt::ApplicationModal);
@@ -20,11 +21,13 @@ FortschrittsAnzeige::FortschrittsAnzeige(const QString& titel, QWidget* eltern)
     dialog_->setValue(0);
 }
 
-FortschrittsAnzeige::~FortschrittsAnzeige() {
+FortschrittsAnzeige::~FortschrittsAnzeige()
+{
     dialog_->close();
 }
 
-void FortschrittsAnzeige::verbinden(TBackupFile& backup) {
+void FortschrittsAnzeige::verbinden(TBackupFile& backup)
+{
     QProgressDialog* dialog = dialog_.get();
     backup.OnProgress = [dialog](TBackupFile&, const QString& datei, int prozent, bool& weiter) {
         if (!datei.isEmpty() && dialog->labelText() != datei)

@@ -19,11 +19,13 @@ namespace {
 const QString speicherFilter = u"Tamu Backup-Datei (*.tmu);;alle Dateien (*)"_s;
 const QString oeffnenFilter = u"Tamu Backup-Dateien (*.tmu);;alle Dateien (*)"_s;
 
-QDate heute(const SicherungsKontext& k) {
+QDate heute(const SicherungsKontext& k)
+{
     return k.heute.isValid() ? k.heute : QDate::currentDate();
 }
 
-QString sicherungsVerzeichnisLesen(const SicherungsKontext& k) {
+QString sicherungsVerzeichnisLesen(const SicherungsKontext& k)
+{
     const QString verzeichnis = MitTrenner(
         ParameterLesen(k.parameterDatei, u"SaveCopyVerz"_s).value_or(k.sicherungsVerzeichnis));
     if (k.sicherungsVerzeichnisGelesen)
@@ -31,12 +33,14 @@ QString sicherungsVerzeichnisLesen(const SicherungsKontext& k) {
     return verzeichnis;
 }
 
-bool verzeichnisVorhanden(const QString& verzeichnis) {
+bool verzeichnisVorhanden(const QString& verzeichnis)
+{
     return !verzeichnis.isEmpty() && QFileInfo(verzeichnis).isDir();
 }
 
 // The save dialog's default extension.
-QString mitEndung(const QString& datei) {
+QString mitEndung(const QString& datei)
+{
     if (QFileInfo(datei).suffix().isEmpty())
         return datei + u".tmu"_s;
     return datei;
@@ -44,7 +48,8 @@ QString mitEndung(const QString& datei) {
 
 } // namespace
 
-QStringList SicherungsSpezifikationen(const SicherungsKontext& k) {
+QStringList SicherungsSpezifikationen(const SicherungsKontext& k)
+{
     const QString stamm = MitTrenner(k.stammdatenVerzeichnis);
     const QString prg = MitTrenner(k.prgDatenVerzeichnis);
     return {stamm + u"*.*"_s, prg + u"*.doc"_s, prg + u"Felder.*"_s, prg + u"DrForm14.ini"_s,
@@ -52,7 +57,8 @@ QStringList SicherungsSpezifikationen(const SicherungsKontext& k) {
 }
 
 void TF_RestoreFile(const QString& stammdatenVerzeichnis, const QString& prgDatenVerzeichnis,
-                    QString& filename) {
+                    QString& filename)
+{
     Q_UNUSED(stammdatenVerzeichnis);
     const QString datei = DateinamenTeil(filename);
     const QString n = GrossAZ(datei);
@@ -66,7 +72,8 @@ void TF_RestoreFile(const QString& stammdatenVerzeichnis, const QString& prgDate
         filename = DateiImVerzeichnis(prgDatenVerzeichnis, datei);
 }
 
-QString SicherheitskopieName(const QString& verzeichnis, const QDate& tag) {
+QString SicherheitskopieName(const QString& verzeichnis, const QDate& tag)
+{
     const QString basis = u"alt"_s + DatumZuJjMmTt(tag);
     QString name = basis + u".tmu"_s;
     for (int k = 2; DateiVorhanden(verzeichnis, name); ++k)
@@ -75,7 +82,8 @@ QString SicherheitskopieName(const QString& verzeichnis, const QDate& tag) {
 }
 
 bool DatenSichern(const SicherungsKontext& k, bool mitDialog, const QString& dateiName,
-                  const QString& titel) {
+                  const QString& titel)
+{
     QString verzeichnis = sicherungsVerzeichnisLesen(k);
     if (!verzeichnisVorhanden(verzeichnis)) {
         FehlerMeldung(
@@ -121,7 +129,8 @@ bool DatenSichern(const SicherungsKontext& k, bool mitDialog, const QString& dat
     return false;
 }
 
-void SicherheitskopieErstellenActionExecute(const SicherungsKontext& k) {
+void SicherheitskopieErstellenActionExecute(const SicherungsKontext& k)
+{
     const QDate tag = heute(k);
     if (DatenSichern(k, true, DatumZuJjMmTt(tag) + u".tmu"_s, u"Daten sichern"_s)) {
         if (!ParameterSchreiben(k.parameterDatei, u"LetzteSicherheitskopie"_s, DatumZuText(tag)))
@@ -130,7 +139,8 @@ void SicherheitskopieErstellenActionExecute(const SicherungsKontext& k) {
     }
 }
 
-void AusSicherheitskopieWiederherstellenActionExecute(const SicherungsKontext& k) {
+void AusSicherheitskopieWiederherstellenActionExecute(const SicherungsKontext& k)
+{
     if (k.fragenObSpeichern && !k.fragenObSpeichern())
         return;
     if (k.befundNeu)

@@ -14,17 +14,20 @@ using namespace tamu;
 
 namespace {
 
-QTextStream& aus() {
+QTextStream& aus()
+{
     static QTextStream s(stdout);
     return s;
 }
 
-QTextStream& fehler() {
+QTextStream& fehler()
+{
     static QTextStream s(stderr);
     return s;
 }
 
-int verwendung() {
+int verwendung()
+{
     fehler() << u"Aufruf:\n"
                 "  tmu list ARCHIV\n"
                 "  tmu verify ARCHIV\n"
@@ -39,7 +42,8 @@ int verwendung() {
 
 // Errors and volume requests go to the terminal instead of dialogs; a
 // volume is taken when its file lies beside the archive.
-void anschliessen(TBackupFile& b, const QString& archiv) {
+void anschliessen(TBackupFile& b, const QString& archiv)
+{
     b.OnError = [](TBackupFile&, int code, const QString& text) {
         fehler() << u"Fehler %1: %2\n"_s.arg(code).arg(text);
     };
@@ -48,7 +52,8 @@ void anschliessen(TBackupFile& b, const QString& archiv) {
     };
 }
 
-int scheitern(const TBackupFile& b, const QString& was) {
+int scheitern(const TBackupFile& b, const QString& was)
+{
     if (b.Abbruch())
         fehler() << *b.Abbruch() << u"\n"_s;
     fehler() << was << u"\n"_s;
@@ -56,14 +61,16 @@ int scheitern(const TBackupFile& b, const QString& was) {
     return 1;
 }
 
-QString datumText(std::int32_t dos) {
+QString datumText(std::int32_t dos)
+{
     const QDateTime zeit = AusDosDatum(static_cast<std::uint32_t>(dos));
     if (!zeit.isValid())
         return u"--.--.---- --:--:--"_s;
     return DatumZuText(zeit.date()) + u' ' + ZeitZuText(zeit.time());
 }
 
-int liste(const QString& archiv, bool zeigen) {
+int liste(const QString& archiv, bool zeigen)
+{
     if (!QFileInfo(archiv).isFile()) {
         fehler() << u"Archiv \"%1\" nicht gefunden.\n"_s.arg(archiv);
         return 1;
@@ -91,7 +98,8 @@ int liste(const QString& archiv, bool zeigen) {
     return 0;
 }
 
-int auspacken(const QString& archiv, const QString& verzeichnis) {
+int auspacken(const QString& archiv, const QString& verzeichnis)
+{
     if (!QFileInfo(archiv).isFile()) {
         fehler() << u"Archiv \"%1\" nicht gefunden.\n"_s.arg(archiv);
         return 1;
@@ -105,7 +113,8 @@ int auspacken(const QString& archiv, const QString& verzeichnis) {
     return 0;
 }
 
-int anlegen(const QStringList& argumente) {
+int anlegen(const QStringList& argumente)
+{
     TBackupFile b;
     QString archiv;
     QStringList spezifikationen;
@@ -155,7 +164,8 @@ int anlegen(const QStringList& argumente) {
     return 0;
 }
 
-int ausfuehren(const QStringList& argumente) {
+int ausfuehren(const QStringList& argumente)
+{
     if (argumente.size() < 2)
         return verwendung();
     const QString befehl = argumente.at(0);
@@ -172,7 +182,8 @@ int ausfuehren(const QStringList& argumente) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     try {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(u"tmu"_s);

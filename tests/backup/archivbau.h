@@ -17,30 +17,36 @@ namespace tamu::test {
 struct ArchivBau {
     QByteArray bytes;
 
-    ArchivBau& zahl(std::int32_t wert) {
+    ArchivBau& zahl(std::int32_t wert)
+    {
         char roh[4];
         qToLittleEndian(wert, roh);
         bytes.append(roh, 4);
         return *this;
     }
-    ArchivBau& text(const QByteArray& t) {
+    ArchivBau& text(const QByteArray& t)
+    {
         zahl(static_cast<std::int32_t>(t.size()));
         bytes += t;
         return *this;
     }
-    ArchivBau& kopf(const QByteArray& titel, std::int32_t gesamt, std::int32_t anzahl) {
+    ArchivBau& kopf(const QByteArray& titel, std::int32_t gesamt, std::int32_t anzahl)
+    {
         return text(titel).zahl(gesamt).zahl(anzahl);
     }
-    ArchivBau& eintrag(const QByteArray& name, std::uint32_t datum) {
+    ArchivBau& eintrag(const QByteArray& name, std::uint32_t datum)
+    {
         return text(name).zahl(static_cast<std::int32_t>(datum));
     }
-    ArchivBau& marke() {
+    ArchivBau& marke()
+    {
         bytes += QByteArray("EC2\0", 4);
         return *this;
     }
     // A chunk as a writer of the format makes it: deflated when the zlib
     // stream fits into 16384 bytes, raw otherwise.
-    ArchivBau& chunk(const QByteArray& roh, int level) {
+    ArchivBau& chunk(const QByteArray& roh, int level)
+    {
         QByteArray aus(16384, '\0');
         z_stream s{};
         deflateInit(&s, level);
@@ -59,25 +65,29 @@ struct ArchivBau {
         }
         return *this;
     }
-    ArchivBau& rohChunk(const QByteArray& roh) {
+    ArchivBau& rohChunk(const QByteArray& roh)
+    {
         zahl(-static_cast<std::int32_t>(roh.size()));
         bytes += roh;
         return *this;
     }
     // Marker, the data in chunks of 16384 and the end of chunks.
-    ArchivBau& daten(const QByteArray& inhalt, int level) {
+    ArchivBau& daten(const QByteArray& inhalt, int level)
+    {
         marke();
         for (qsizetype i = 0; i < inhalt.size(); i += 16384)
             chunk(inhalt.mid(i, 16384), level);
         return zahl(0);
     }
-    bool speichern(const QString& pfad) const {
+    bool speichern(const QString& pfad) const
+    {
         QFile f(pfad);
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     }
 };
 
-inline QByteArray Zufall(qsizetype n, quint32 saat) {
+inline QByteArray Zufall(qsizetype n, quint32 saat)
+{
     QRandomGenerator g(saat);
     QByteArray b(n, Qt::Uninitialized);
     for (char& c : b)
@@ -85,7 +95,8 @@ inline QByteArray Zufall(qsizetype n, quint32 saat) {
     return b;
 }
 
-inline QByteArray Zeilen(qsizetype n) {
+inline QByteArray Zeilen(qsizetype n)
+{
     QByteArray b;
     for (int i = 0; b.size() < n; ++i)
         b += "Zeile " + QByteArray::number(i) + " Befund Patient Arzt\r\n";
@@ -93,7 +104,8 @@ inline QByteArray Zeilen(qsizetype n) {
 }
 
 inline bool Schreiben(const QString& pfad, const QByteArray& inhalt,
-                      const QDateTime& zeit = QDateTime(QDate(2009, 12, 9), QTime(10, 20, 30))) {
+                      const QDateTime& zeit = QDateTime(QDate(2009, 12, 9), QTime(10, 20, 30)))
+{
     QFile f(pfad);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
         return false;
@@ -101,7 +113,8 @@ inline bool Schreiben(const QString& pfad, const QByteArray& inhalt,
     return !zeit.isValid() || f.setFileTime(zeit, QFileDevice::FileModificationTime);
 }
 
-inline QByteArray Lesen(const QString& pfad) {
+inline QByteArray Lesen(const QString& pfad)
+{
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

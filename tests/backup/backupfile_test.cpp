@@ -20,7 +20,8 @@ const QDateTime mitte(QDate(2009, 12, 9), QTime(10, 20, 30));
 const QDateTime neu(QDate(2010, 1, 5), QTime(12, 0, 0));
 
 // Relative path -> content of every file below a directory.
-std::map<QString, QByteArray> Bestand(const QString& verzeichnis) {
+std::map<QString, QByteArray> Bestand(const QString& verzeichnis)
+{
     std::map<QString, QByteArray> b;
     QDirIterator it(verzeichnis, QDir::Files | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
@@ -31,7 +32,8 @@ std::map<QString, QByteArray> Bestand(const QString& verzeichnis) {
     return b;
 }
 
-QString GespeicherterName(const QString& pfad) {
+QString GespeicherterName(const QString& pfad)
+{
     return KleinAZ(QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath()));
 }
 
@@ -40,32 +42,38 @@ protected:
     TempVerzeichnis quelle, ziel, ablage;
     QList<int> fehler;
 
-    void einrichten(TBackupFile& b) {
+    void einrichten(TBackupFile& b)
+    {
         b.OnError = [this](TBackupFile&, int code, const QString& text) {
             fehler << code;
             EXPECT_EQ(text, FehlerText(code));
         };
     }
     QString archiv() const { return ablage.datei(u"091209.tmu"_s); }
-    bool sichern(TBackupFile& b, const QStringList& spez) {
+    bool sichern(TBackupFile& b, const QStringList& spez)
+    {
         einrichten(b);
         return b.Backup(spez, archiv());
     }
-    bool sichern(const QStringList& spez) {
+    bool sichern(const QStringList& spez)
+    {
         TBackupFile b;
         return sichern(b, spez);
     }
-    bool wiederherstellen(TBackupFile& b, const QString& nach) {
+    bool wiederherstellen(TBackupFile& b, const QString& nach)
+    {
         einrichten(b);
         return b.Restore(archiv(), nach);
     }
-    bool wiederherstellen(const QString& nach) {
+    bool wiederherstellen(const QString& nach)
+    {
         TBackupFile b;
         return wiederherstellen(b, nach);
     }
 };
 
-TEST_F(BackupFileTest, LayoutMatchesHandBuiltArchiveByteForByte) {
+TEST_F(BackupFileTest, LayoutMatchesHandBuiltArchiveByteForByte)
+{
     const QByteArray a = Zeilen(16385);    // two deflated chunks, the second 1 byte
     const QByteArray z = Zufall(20000, 7); // raw chunks
     const QByteArray gemischt = Zeilen(16384) + Zufall(16384, 8); // deflated then raw
@@ -105,7 +113,8 @@ TEST_F(BackupFileTest, LayoutMatchesHandBuiltArchiveByteForByte) {
     EXPECT_TRUE(fehler.isEmpty());
 }
 
-TEST_F(BackupFileTest, ReadsHandBuiltArchiveWithRawChunksNegativeLengthsAndSecondVolume) {
+TEST_F(BackupFileTest, ReadsHandBuiltArchiveWithRawChunksNegativeLengthsAndSecondVolume)
+{
     const QByteArray teil1 = Zeilen(16384);
     const QByteArray teil2 = Zufall(5000, 3);
     const QByteArray klein = "klein";
@@ -139,7 +148,8 @@ TEST_F(BackupFileTest, ReadsHandBuiltArchiveWithRawChunksNegativeLengthsAndSecon
     EXPECT_EQ(b.DateienVerarbeitet(), 2);
 }
 
-TEST_F(BackupFileTest, RoundTripKeepsContentAndDateForEverySize) {
+TEST_F(BackupFileTest, RoundTripKeepsContentAndDateForEverySize)
+{
     const std::vector<std::pair<QString, QByteArray>> dateien = {
         {u"leer.db"_s, {}},
         {u"eins.db"_s, "x"},
@@ -169,7 +179,8 @@ TEST_F(BackupFileTest, RoundTripKeepsContentAndDateForEverySize) {
     EXPECT_TRUE(fehler.isEmpty());
 }
 
-TEST_F(BackupFileTest, ArchiveBytesDoNotDependOnTheNumberOfThreads) {
+TEST_F(BackupFileTest, ArchiveBytesDoNotDependOnTheNumberOfThreads)
+{
     for (int i = 0; i < 40; ++i)
         ASSERT_TRUE(Schreiben(quelle.datei(u"d%1.db"_s.arg(i)),
                               i % 3 ? Zeilen(1000 * i) : Zufall(3000 * i, i), mitte));
@@ -192,7 +203,8 @@ TEST_F(BackupFileTest, ArchiveBytesDoNotDependOnTheNumberOfThreads) {
     }
 }
 
-TEST_F(BackupFileTest, VolumesStayBelowMaxSizeAndRestore) {
+TEST_F(BackupFileTest, VolumesStayBelowMaxSizeAndRestore)
+{
     const QByteArray gross = Zufall(100000, 9);
     const QByteArray zweite = Zeilen(30000);
     ASSERT_TRUE(Schreiben(quelle.datei(u"gross.bin"_s), gross, mitte));
@@ -238,7 +250,8 @@ TEST_F(BackupFileTest, VolumesStayBelowMaxSizeAndRestore) {
     EXPECT_TRUE(Bestand(leer.pfad()).empty());
 }
 
-TEST_F(BackupFileTest, CollectsEachFileOnceAndNeverTheArchive) {
+TEST_F(BackupFileTest, CollectsEachFileOnceAndNeverTheArchive)
+{
     QDir(quelle.pfad()).mkpath(u"unter/tiefer"_s);
     ASSERT_TRUE(Schreiben(quelle.datei(u"a.db"_s), "a"));
     ASSERT_TRUE(Schreiben(quelle.datei(u"b.doc"_s), "b"));
@@ -278,7 +291,8 @@ TEST_F(BackupFileTest, CollectsEachFileOnceAndNeverTheArchive) {
     EXPECT_EQ(Lesen(ziel.pfad() + rel), "d") << rel.toStdString();
 }
 
-TEST_F(BackupFileTest, RestoreModesDecideByExistenceAndDate) {
+TEST_F(BackupFileTest, RestoreModesDecideByExistenceAndDate)
+{
     ASSERT_TRUE(Schreiben(quelle.datei(u"fehlt.db"_s), "neu", mitte));
     ASSERT_TRUE(Schreiben(quelle.datei(u"aelter.db"_s), "neu", mitte));
     ASSERT_TRUE(Schreiben(quelle.datei(u"neuer.db"_s), "neu", mitte));
@@ -313,7 +327,8 @@ TEST_F(BackupFileTest, RestoreModesDecideByExistenceAndDate) {
     }
 }
 
-TEST_F(BackupFileTest, RestoreFileHandlerRedirectsAndSkips) {
+TEST_F(BackupFileTest, RestoreFileHandlerRedirectsAndSkips)
+{
     ASSERT_TRUE(Schreiben(quelle.datei(u"umleiten.ini"_s), "u", mitte));
     ASSERT_TRUE(Schreiben(quelle.datei(u"bleibt.db"_s), "b", mitte));
     ASSERT_TRUE(Schreiben(quelle.datei(u"nicht.db"_s), "n", mitte));
@@ -345,7 +360,8 @@ TEST_F(BackupFileTest, RestoreFileHandlerRedirectsAndSkips) {
     EXPECT_EQ(Bestand(ziel.pfad()).size(), 1u);
 }
 
-TEST_F(BackupFileTest, IdentityListIsTheFirstEntry) {
+TEST_F(BackupFileTest, IdentityListIsTheFirstEntry)
+{
     ASSERT_TRUE(Schreiben(quelle.datei(u"a.db"_s), "12345", mitte));
     ASSERT_TRUE(Schreiben(quelle.datei(u"b.db"_s), {}, alt));
     TBackupFile b;
@@ -377,7 +393,8 @@ TEST_F(BackupFileTest, IdentityListIsTheFirstEntry) {
     EXPECT_EQ(text.left(static_cast<qsizetype>(n)), liste.toLatin1());
 }
 
-TEST_F(BackupFileTest, RestoredNameReplacesFileThatDiffersOnlyInCase) {
+TEST_F(BackupFileTest, RestoredNameReplacesFileThatDiffersOnlyInCase)
+{
     ASSERT_TRUE(Schreiben(quelle.datei(u"patienten.db"_s), "neu"));
     ASSERT_TRUE(sichern({quelle.pfad() + u"*.db"_s}));
     ASSERT_TRUE(Schreiben(ziel.datei(u"Patienten.DB"_s), "alt"));
@@ -387,7 +404,8 @@ TEST_F(BackupFileTest, RestoredNameReplacesFileThatDiffersOnlyInCase) {
     EXPECT_EQ(bestand.at(u"Patienten.DB"_s), "neu");
 }
 
-TEST_F(BackupFileTest, FullPathRestoreSkipsNamesLeavingTheTarget) {
+TEST_F(BackupFileTest, FullPathRestoreSkipsNamesLeavingTheTarget)
+{
     ArchivBau a;
     a.kopf("", 0, 3);
     a.eintrag("d:\\daten\\..\\..\\boese.txt", DosDatum(mitte)).daten("x", 1);
@@ -404,7 +422,8 @@ TEST_F(BackupFileTest, FullPathRestoreSkipsNamesLeavingTheTarget) {
     EXPECT_EQ(b.DateienVerarbeitet(), 1);
 }
 
-TEST_F(BackupFileTest, StoppedOrFailedBackupLeavesNoArchiveAndKeepsAnOlderOne) {
+TEST_F(BackupFileTest, StoppedOrFailedBackupLeavesNoArchiveAndKeepsAnOlderOne)
+{
     ASSERT_TRUE(Schreiben(quelle.datei(u"gross.bin"_s), Zufall(200000, 5)));
     ASSERT_TRUE(Schreiben(archiv(), "vorige Sicherung"));
     TBackupFile b;
@@ -425,7 +444,8 @@ TEST_F(BackupFileTest, StoppedOrFailedBackupLeavesNoArchiveAndKeepsAnOlderOne) {
     EXPECT_EQ(c.Fehler(), beArchivSchreiben);
 }
 
-TEST_F(BackupFileTest, ProgressRunsFromZeroToHundred) {
+TEST_F(BackupFileTest, ProgressRunsFromZeroToHundred)
+{
     ASSERT_TRUE(Schreiben(quelle.datei(u"a.bin"_s), Zufall(50000, 1)));
     ASSERT_TRUE(Schreiben(quelle.datei(u"b.bin"_s), Zufall(50000, 2)));
     for (const bool sicherung : {true, false}) {
@@ -447,7 +467,8 @@ TEST_F(BackupFileTest, ProgressRunsFromZeroToHundred) {
     }
 }
 
-TEST_F(BackupFileTest, StoppedRestoreChangesNothing) {
+TEST_F(BackupFileTest, StoppedRestoreChangesNothing)
+{
     ASSERT_TRUE(Schreiben(quelle.datei(u"a.db"_s), Zufall(60000, 1)));
     ASSERT_TRUE(Schreiben(quelle.datei(u"b.db"_s), Zufall(60000, 2)));
     ASSERT_TRUE(sichern({quelle.pfad() + u"*.*"_s}));
@@ -461,7 +482,8 @@ TEST_F(BackupFileTest, StoppedRestoreChangesNothing) {
     EXPECT_EQ(Bestand(ziel.pfad()), vorher);
 }
 
-TEST_F(BackupFileTest, SourceThatShrinksDuringTheBackupEndsItsData) {
+TEST_F(BackupFileTest, SourceThatShrinksDuringTheBackupEndsItsData)
+{
     const QByteArray inhalt = Zeilen(40 * 16384);
     const QString pfad = quelle.datei(u"schrumpft.db"_s);
     ASSERT_TRUE(Schreiben(pfad, inhalt));
@@ -483,14 +505,16 @@ TEST_F(BackupFileTest, SourceThatShrinksDuringTheBackupEndsItsData) {
     EXPECT_EQ(zurueck, inhalt.left(zurueck.size()));
 }
 
-TEST_F(BackupFileTest, MissingArchiveFailsSilently) {
+TEST_F(BackupFileTest, MissingArchiveFailsSilently)
+{
     TBackupFile b;
     EXPECT_FALSE(wiederherstellen(b, ziel.pfad()));
     EXPECT_TRUE(fehler.isEmpty());
     EXPECT_FALSE(b.Abbruch().has_value());
 }
 
-TEST_F(BackupFileTest, IncrementalModeSwitchesArchiveFlagOn) {
+TEST_F(BackupFileTest, IncrementalModeSwitchesArchiveFlagOn)
+{
     TBackupFile b;
     EXPECT_EQ(b.BackupMode(), TBackupMode::bmAll);
     EXPECT_FALSE(b.SetArchiveFlag);
@@ -500,7 +524,8 @@ TEST_F(BackupFileTest, IncrementalModeSwitchesArchiveFlagOn) {
     EXPECT_TRUE(b.SetArchiveFlag);
 }
 
-TEST(ArchivHilfen, VolumeNamesAndDosDates) {
+TEST(ArchivHilfen, VolumeNamesAndDosDates)
+{
     EXPECT_EQ(VolumeName(u"/x/091209.tmu"_s, 1), u"/x/091209.tmu"_s);
     EXPECT_EQ(VolumeName(u"/x/091209.tmu"_s, 2), u"/x/091209.002"_s);
     EXPECT_EQ(VolumeName(u"/x.y/archiv"_s, 12), u"/x.y/archiv.012"_s);

@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
     QByteArray bytes(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
     QBuffer puffer(&bytes);
     puffer.open(QIODevice::ReadOnly);

@@ -14,7 +14,8 @@ using namespace tamu::test;
 
 namespace {
 
-std::map<QString, QByteArray> Bestand(const QString& verzeichnis) {
+std::map<QString, QByteArray> Bestand(const QString& verzeichnis)
+{
     std::map<QString, QByteArray> b;
     QDirIterator it(verzeichnis,
                     QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot,
@@ -28,7 +29,8 @@ std::map<QString, QByteArray> Bestand(const QString& verzeichnis) {
 
 // A small archive of two files, one with a deflated and one with a raw
 // chunk, written by the component itself.
-QByteArray KleinesArchiv() {
+QByteArray KleinesArchiv()
+{
     TempVerzeichnis q;
     EXPECT_TRUE(Schreiben(q.datei(u"a.db"_s), Zeilen(300)));
     EXPECT_TRUE(Schreiben(q.datei(u"b.db"_s), Zufall(40, 1)));
@@ -43,7 +45,8 @@ protected:
     TempVerzeichnis ort, ziel;
     std::map<QString, QByteArray> vorher;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(Schreiben(ziel.datei(u"a.db"_s), "alte Daten"));
         ASSERT_TRUE(QDir(ziel.pfad()).mkdir(u"unter"_s));
         vorher = Bestand(ziel.pfad());
@@ -51,7 +54,8 @@ protected:
 
     // Restores bytes over the target, which must be left as it was when the
     // restore fails. Returns whether it succeeded.
-    bool versuchen(const QByteArray& bytes, bool vollerPfad = false) {
+    bool versuchen(const QByteArray& bytes, bool vollerPfad = false)
+    {
         const QString archiv = ort.datei(u"x.tmu"_s);
         EXPECT_TRUE(ArchivBau{bytes}.speichern(archiv));
         TBackupFile b;
@@ -67,7 +71,8 @@ protected:
     }
 };
 
-TEST_F(KorruptionTest, TruncatedAtEveryOffsetRestoresNothing) {
+TEST_F(KorruptionTest, TruncatedAtEveryOffsetRestoresNothing)
+{
     const QByteArray ganz = KleinesArchiv();
     ASSERT_GT(ganz.size(), 100);
     for (qsizetype n = 0; n < ganz.size(); ++n)
@@ -76,7 +81,8 @@ TEST_F(KorruptionTest, TruncatedAtEveryOffsetRestoresNothing) {
     EXPECT_EQ(Lesen(ziel.datei(u"a.db"_s)), Zeilen(300));
 }
 
-TEST_F(KorruptionTest, FlippedBytesNeverHalfRestore) {
+TEST_F(KorruptionTest, FlippedBytesNeverHalfRestore)
+{
     const QByteArray ganz = KleinesArchiv();
     int gescheitert = 0;
     for (qsizetype i = 0; i < ganz.size(); ++i) {
@@ -99,7 +105,8 @@ TEST_F(KorruptionTest, FlippedBytesNeverHalfRestore) {
     EXPECT_GT(gescheitert, ganz.size());
 }
 
-TEST_F(KorruptionTest, AbsurdLengthsAreInvalidArchives) {
+TEST_F(KorruptionTest, AbsurdLengthsAreInvalidArchives)
+{
     struct Fall {
         const char* was;
         ArchivBau archiv;
@@ -157,7 +164,8 @@ TEST_F(KorruptionTest, AbsurdLengthsAreInvalidArchives) {
     }
 }
 
-TEST_F(KorruptionTest, CheckReadsFromAStreamWithoutWriting) {
+TEST_F(KorruptionTest, CheckReadsFromAStreamWithoutWriting)
+{
     QByteArray ganz = KleinesArchiv();
     QBuffer puffer(&ganz);
     puffer.open(QIODevice::ReadOnly);

@@ -35,7 +35,8 @@ protected:
     int befundNeu = 0, gefragt = 0, einstellungen = 0;
     bool speichernGelingt = true;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         stamm = basis.datei(u"StDaten/"_s);
         prg = basis.datei(u"PrgDaten/"_s);
         save = basis.datei(u"TAMU_SAVE/"_s);
@@ -63,19 +64,22 @@ protected:
     }
 
     // A backup of the current data, made without dialogs.
-    QString sicherungAnlegen(const QString& name = u"vorher.tmu"_s) {
+    QString sicherungAnlegen(const QString& name = u"vorher.tmu"_s)
+    {
         EXPECT_TRUE(DatenSichern(k, false, name, u"Daten sichern"_s));
         dialoge.vergessen();
         return save + name;
     }
 
-    void wiederherstellen(const QString& archiv) {
+    void wiederherstellen(const QString& archiv)
+    {
         dialoge.antworte(Antwort::Ja);
         dialoge.waehleDatei(archiv);
         AusSicherheitskopieWiederherstellenActionExecute(k);
     }
 
-    QStringList gespeichert(const QString& archiv) {
+    QStringList gespeichert(const QString& archiv)
+    {
         TBackupFile b;
         std::vector<TArchivEintrag> inhalt;
         EXPECT_TRUE(b.Pruefen(archiv, &inhalt));
@@ -86,7 +90,8 @@ protected:
     }
 };
 
-TEST_F(SicherungTest, BackupActionProposesTodaysArchiveAndRecordsTheDate) {
+TEST_F(SicherungTest, BackupActionProposesTodaysArchiveAndRecordsTheDate)
+{
     dialoge.waehleDatei(save + u"meine"_s);
     SicherheitskopieErstellenActionExecute(k);
     EXPECT_EQ(dialoge.dateiDialoge(), QStringList{u"Daten sichern"_s});
@@ -102,14 +107,16 @@ TEST_F(SicherungTest, BackupActionProposesTodaysArchiveAndRecordsTheDate) {
     EXPECT_EQ(QDir(save).entryList(QDir::Files | QDir::Hidden), QStringList{u"meine.tmu"_s});
 }
 
-TEST_F(SicherungTest, SilentBackupGoesToTheBackupDirectory) {
+TEST_F(SicherungTest, SilentBackupGoesToTheBackupDirectory)
+{
     EXPECT_TRUE(DatenSichern(k, false, basis.datei(u"anderswo/still.tmu"_s), u"Daten sichern"_s));
     EXPECT_TRUE(dialoge.texte().isEmpty());
     EXPECT_TRUE(dialoge.dateiDialoge().isEmpty());
     EXPECT_EQ(gespeichert(save + u"still.tmu"_s).size(), 7);
 }
 
-TEST_F(SicherungTest, CancelledSaveDialogWritesNothing) {
+TEST_F(SicherungTest, CancelledSaveDialogWritesNothing)
+{
     SicherheitskopieErstellenActionExecute(k);
     EXPECT_EQ(dialoge.dateiDialoge().size(), 1);
     EXPECT_TRUE(dialoge.texte().isEmpty());
@@ -117,7 +124,8 @@ TEST_F(SicherungTest, CancelledSaveDialogWritesNothing) {
     EXPECT_FALSE(ParameterLesen(k.parameterDatei, u"LetzteSicherheitskopie"_s).has_value());
 }
 
-TEST_F(SicherungTest, MissingBackupDirectoryOpensTheSettingsFirst) {
+TEST_F(SicherungTest, MissingBackupDirectoryOpensTheSettingsFirst)
+{
     const QString fehlt = MitTrenner(basis.datei(u"fehlt"_s));
     ASSERT_TRUE(ParameterSchreiben(k.parameterDatei, u"SaveCopyVerz"_s, fehlt));
     QStringList gelesen;
@@ -148,7 +156,8 @@ TEST_F(SicherungTest, MissingBackupDirectoryOpensTheSettingsFirst) {
     EXPECT_TRUE(dialoge.texte().contains(u"Cannot write to archive"_s));
 }
 
-TEST_F(SicherungTest, RestorePutsEveryFileBackAndSettingsAndTemplatesIntoPrgDaten) {
+TEST_F(SicherungTest, RestorePutsEveryFileBackAndSettingsAndTemplatesIntoPrgDaten)
+{
     const QString archiv = sicherungAnlegen();
     const QByteArray patienten = Lesen(stamm + u"Patienten.DB"_s);
     const QByteArray einstellungenVorher = Lesen(k.parameterDatei);
@@ -181,7 +190,8 @@ TEST_F(SicherungTest, RestorePutsEveryFileBackAndSettingsAndTemplatesIntoPrgDate
     EXPECT_TRUE(gespeichert(save + u"alt091209.tmu"_s).contains(u"neu.db"_s));
 }
 
-TEST_F(SicherungTest, SafetyCopiesOfOneDayAreNumbered) {
+TEST_F(SicherungTest, SafetyCopiesOfOneDayAreNumbered)
+{
     const QString archiv = sicherungAnlegen();
     for (const QString& name : {u"alt091209.tmu"_s, u"alt091209_2.tmu"_s, u"alt091209_3.tmu"_s}) {
         dialoge.vergessen();
@@ -192,7 +202,8 @@ TEST_F(SicherungTest, SafetyCopiesOfOneDayAreNumbered) {
     }
 }
 
-TEST_F(SicherungTest, RestoreStopsBeforeAnythingIsWritten) {
+TEST_F(SicherungTest, RestoreStopsBeforeAnythingIsWritten)
+{
     const QString archiv = sicherungAnlegen();
     ASSERT_TRUE(Schreiben(stamm + u"Befunde.DB"_s, "geändert"));
     struct Fall {
@@ -219,7 +230,8 @@ TEST_F(SicherungTest, RestoreStopsBeforeAnythingIsWritten) {
     }
 }
 
-TEST_F(SicherungTest, FailedSafetyCopyRestoresOnlyAfterExplicitYes) {
+TEST_F(SicherungTest, FailedSafetyCopyRestoresOnlyAfterExplicitYes)
+{
     const QString archiv = sicherungAnlegen();
     ASSERT_TRUE(Schreiben(stamm + u"Befunde.DB"_s, "geändert"));
     ASSERT_TRUE(ParameterSchreiben(k.parameterDatei, u"SaveCopyVerz"_s, basis.datei(u"weg/"_s)));
@@ -241,7 +253,8 @@ TEST_F(SicherungTest, FailedSafetyCopyRestoresOnlyAfterExplicitYes) {
     EXPECT_EQ(Lesen(stamm + u"Befunde.DB"_s), "befunde");
 }
 
-TEST_F(SicherungTest, DamagedArchiveChangesNoFileAndSaysSo) {
+TEST_F(SicherungTest, DamagedArchiveChangesNoFileAndSaysSo)
+{
     const QString archiv = sicherungAnlegen();
     const QByteArray ganz = Lesen(archiv);
     ASSERT_TRUE(Schreiben(stamm + u"Befunde.DB"_s, "geändert"));
@@ -271,7 +284,8 @@ TEST_F(SicherungTest, DamagedArchiveChangesNoFileAndSaysSo) {
 // exists, from within the run.
 class Abbrecher {
 public:
-    explicit Abbrecher(const QString& titel) {
+    explicit Abbrecher(const QString& titel)
+    {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [titel] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -287,7 +301,8 @@ private:
     QTimer timer_;
 };
 
-TEST_F(SicherungTest, CancelInTheProgressDialogStopsTheRun) {
+TEST_F(SicherungTest, CancelInTheProgressDialogStopsTheRun)
+{
     const QString archiv = sicherungAnlegen();
     ASSERT_TRUE(Schreiben(stamm + u"Befunde.DB"_s, "geändert"));
     {
@@ -310,7 +325,8 @@ TEST_F(SicherungTest, CancelInTheProgressDialogStopsTheRun) {
     EXPECT_FALSE(ParameterLesen(k.parameterDatei, u"LetzteSicherheitskopie"_s).has_value());
 }
 
-TEST(TF_RestoreFile, SendsSettingsTemplatesAndFieldCatalogueToPrgDaten) {
+TEST(TF_RestoreFile, SendsSettingsTemplatesAndFieldCatalogueToPrgDaten)
+{
     TempVerzeichnis t;
     const QString stamm = t.datei(u"St/"_s), prg = t.datei(u"Prg/"_s);
     QDir().mkpath(prg);

@@ -14,7 +14,8 @@ struct Lauf {
     QString aus, fehler;
 };
 
-Lauf tmu(const QStringList& argumente) {
+Lauf tmu(const QStringList& argumente)
+{
     QProcess p;
     p.start(QStringLiteral(TMU_PFAD), argumente);
     Lauf l;
@@ -26,7 +27,8 @@ Lauf tmu(const QStringList& argumente) {
     return l;
 }
 
-TEST(Tmu, CreateListVerifyExtract) {
+TEST(Tmu, CreateListVerifyExtract)
+{
     TempVerzeichnis q, ziel;
     ASSERT_TRUE(Schreiben(q.datei(u"a.db"_s), Zeilen(40000)));
     ASSERT_TRUE(Schreiben(q.datei(u"b.bin"_s), Zufall(30000, 2)));
@@ -52,7 +54,8 @@ TEST(Tmu, CreateListVerifyExtract) {
     EXPECT_EQ(Lesen(ziel.datei(u"b.bin"_s)), Zufall(30000, 2));
 }
 
-TEST(Tmu, FailsWithMessageOnBadInput) {
+TEST(Tmu, FailsWithMessageOnBadInput)
+{
     TempVerzeichnis q;
     ASSERT_TRUE(Schreiben(q.datei(u"muell.tmu"_s), Zufall(5000, 3)));
     ASSERT_TRUE(Schreiben(q.datei(u"leer.tmu"_s), {}));
