@@ -399,6 +399,32 @@ TEST_F(BefundOeffnenFormTest, PreSelectionFiltersAndStaysInForce)
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 }
 
+TEST_F(BefundOeffnenFormTest, ARejectedPreSelectionIsReportedAndSwitchedOff)
+{
+    // A heading that leads back to a column the result does not have.
+    test::TempVerzeichnis prgDaten;
+    ASSERT_TRUE(QFile::copy(verzeichnisse.PrgDatenVerzeichnis + u"Felder.db"_s,
+                            prgDaten.datei(u"Felder.db"_s)));
+    {
+        TTable felder(prgDaten.pfad(), u"Felder.db"_s);
+        ASSERT_TRUE(felder.Open());
+        ASSERT_TRUE(felder.First());
+        ASSERT_TRUE(felder.Insert());
+        felder.SetzeText(u"FeldName"_s, u"Gibt es nicht"_s);
+        felder.SetzeText(u"FeldUeberschriftLang"_s, u"Name des Patienten"_s);
+        ASSERT_TRUE(felder.Post());
+    }
+    verzeichnisse.PrgDatenVerzeichnis = prgDaten.pfad();
+    datenArten(u"1"_s, u"0"_s, u"1"_s, u"0"_s);
+    zeigen();
+    vorauswahl(u"Name des Patienten"_s, {}, u"Müller"_s);
+    EXPECT_EQ(dialoge.texte(), QStringList{u"Die Vorauswahl ist ungültig."_s});
+    EXPECT_FALSE(el<QToolButton>(u"FilternSpeedButton")->isChecked());
+    EXPECT_FALSE(dialog.query().Filtered());
+    EXPECT_TRUE(dialog.query().Filter().isEmpty());
+    EXPECT_EQ(text(u"Label2"), u"angezeigt: 3 Befunde"_s);
+}
+
 TEST_F(BefundOeffnenFormTest, OpenDeleteAndWordWorkOnTheChosenRow)
 {
     datenArten(u"1"_s, u"0"_s, u"1"_s, u"0"_s);
