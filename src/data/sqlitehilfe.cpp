@@ -103,11 +103,28 @@ int GleichOhneGrossKlein(void*, int la, const void* a, int lb, const void* b)
 // case second, exact text last.
 int DeutschSortieren(void*, int la, const void* a, int lb, const void* b)
 {
-    int c = FaltenVergleichen(a, la, b, lb, true);
+    // Equal texts are common in a sorted list (one patient, many reports).
+    if (la == lb && std::memcmp(a, b, size_t(la)) == 0)
+        return 0;
+    // An equal beginning folds equally; start at the code point where the
+    // texts part.
+    auto pa = static_cast<const unsigned char*>(a);
+    auto pb = static_cast<const unsigned char*>(b);
+    int gleich = 0;
+    const int kurz = std::min(la, lb);
+    while (gleich < kurz && pa[gleich] == pb[gleich])
+        ++gleich;
+    while (gleich > 0 && (pa[gleich] & 0xC0) == 0x80)
+        --gleich;
+    pa += gleich;
+    pb += gleich;
+    la -= gleich;
+    lb -= gleich;
+    int c = FaltenVergleichen(pa, la, pb, lb, true);
     if (c == 0)
-        c = FaltenVergleichen(a, la, b, lb, false);
+        c = FaltenVergleichen(pa, la, pb, lb, false);
     if (c == 0) {
-        c = std::memcmp(a, b, size_t(std::min(la, lb)));
+        c = std::memcmp(pa, pb, size_t(std::min(la, lb)));
         if (c == 0)
             c = la - lb;
     }

@@ -271,6 +271,28 @@ TEST_F(LokalSqlTest, SchemaStatementsOfTheProgram)
     EXPECT_EQ(import.RecordCount(), 0);
 }
 
+TEST_F(LokalSqlTest, SortingFollowsGermanLetters)
+{
+    const QString v = dir.pfad();
+    Ausfuehren(v, uR"(create table "Namen.db" (Name Character(40), Nr Integer))"_s);
+    const QStringList namen = {u"Zander"_s, u"Özdemir"_s, u"oben"_s,  u"Ober"_s,  u"Maß"_s,
+                               u"Masse"_s,  u"Mast"_s,    u"Äpfel"_s, u"Apfel"_s, u"Bauer"_s};
+    int nr = 0;
+    for (const auto& n : namen)
+        Ausfuehren(v, u"insert into \"Namen.db\" (Name, Nr) values (\""_s + n + u"\", "_s +
+                          QString::number(nr++) + u')');
+    TQuery q(v);
+    q.setSQL(uR"(select Name, Nr from "Namen.db" order by Name asc)"_s);
+    ASSERT_TRUE(q.Open()) << q.letzterFehler().toStdString();
+    QStringList sortiert;
+    for (int i = 0; i < q.RecordCount(); ++i)
+        sortiert << q.ZellText(i, 0);
+    EXPECT_EQ(sortiert.join(u','), u"Apfel,Äpfel,Bauer,Maß,Masse,Mast,oben,Ober,Özdemir,Zander"_s);
+    q.setSQL(uR"(select Name, Nr from "Namen.db" order by Nr desc)"_s);
+    ASSERT_TRUE(q.Open());
+    EXPECT_EQ(q.AlsText(u"Name"_s), u"Bauer"_s);
+}
+
 TEST_F(LokalSqlTest, ParametersKeepUserInputOutOfTheText)
 {
     TQuery q(dir.pfad());
