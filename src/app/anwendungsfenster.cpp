@@ -6,6 +6,10 @@
 #include "app/renkoform.h"
 #include "dialogs/bildschirm.h"
 #include "dialogs/kalenderform.h"
+#include "masterdata/patientoderarztbearbform.h"
+#include "masterdata/patientoderarztdetailsform.h"
+#include "report/befundoeffnenform.h"
+#include "report/befundspeichernform.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,10 +44,10 @@ std::unique_ptr<Anwendungsfenster> FensterAnlegen(const QString& programmVerzeic
     const auto platzhalter = [](const QString& name, const QString& titel) {
         return std::make_unique<TPlatzhalterForm>(name, titel);
     };
-    dazu(platzhalter(u"BefundSpeichernForm"_s, u"Befund speichern"_s));
-    dazu(platzhalter(u"BefundOeffnenForm"_s, u"Befund öffnen"_s));
-    dazu(platzhalter(u"PatientOderArztBearbForm"_s, u"Patienten verwalten"_s));
-    dazu(platzhalter(u"PatientOderArztDetailsForm"_s, u"Daten des Patienten"_s));
+    dazu(std::make_unique<TBefundSpeichernForm>());
+    dazu(std::make_unique<TBefundOeffnenForm>());
+    dazu(std::make_unique<TPatientOderArztBearbForm>());
+    dazu(std::make_unique<TPatientOderArztDetailsForm>());
     dazu(std::make_unique<TKalenderForm>(), false); // checks the screen itself
     dazu(platzhalter(u"OptionsForm"_s, u"Voreinstellungen"_s));
     dazu(std::make_unique<TRenkoForm>());

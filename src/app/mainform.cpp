@@ -3,6 +3,7 @@
 #include "app/aktionstabelle.h"
 #include "app/anwendungsfenster.h"
 #include "app/automatischesicherung.h"
+#include "backup/sicherung.h"
 #include "core/datum.h"
 #include "core/dialogservice.h"
 #include "core/parameterdatei.h"
@@ -14,6 +15,8 @@
 #include "dialogs/bildschirm.h"
 #include "dialogs/kalenderform.h"
 #include "masterdata/auswahlzeile.h"
+#include "masterdata/patientoderarztbearbform.h"
+#include "masterdata/patientoderarztdetailsform.h"
 #include "masterdata/stammdatenkontext.h"
 #include "report/befundformular.h"
 #include "report/befundkontext.h"
@@ -67,6 +70,32 @@ void TMainForm::setFenster(Anwendungsfenster* fenster)
     fenster_ = fenster;
     if (auto* kalender = fenster_->finde<TKalenderForm>())
         formular_->setKalender(kalender);
+
+    auto* liste = fenster_->finde<TPatientOderArztBearbForm>();
+    auto* details = fenster_->finde<TPatientOderArztDetailsForm>();
+    if (!liste || !details)
+        return;
+    liste->setDetailsForm(details);
+    const auto detailsDialog = [this, details](Stammart art, bool neu,
+                                               const QString& id) -> std::optional<QString> {
+        details->setKontext(stammdatenKontext());
+        details->setArt(art);
+        details->setNeu(neu);
+        details->setSchluessel(id);
+        details->exec();
+        if (!details->gespeichert())
+            return std::nullopt;
+        return details->schluessel();
+    };
+    const auto listenDialog = [this, liste, details](Stammart art) {
+        liste->setKontext(stammdatenKontext());
+        details->setKontext(stammdatenKontext());
+        liste->setArt(art);
+        liste->exec();
+        return liste->geaendert();
+    };
+    aerzteAuswahl_->setDialoge(detailsDialog, listenDialog);
+    patientenAuswahl_->setDialoge(detailsDialog, listenDialog);
 }
 
 QString TMainForm::ProgrammTitel()
@@ -403,6 +432,10 @@ void TMainForm::handlerVerbinden()
     verbinde("BefundSpeichernUnterAction", [this] { BefundSpeichernUnterActionExecute(); });
     verbinde("BefundOeffnenAction", [this] { BefundOeffnenActionExecute(); });
     verbinde("BefundLoeschenAction", [this] { BefundLoeschenActionExecute(); });
+    verbinde("SicherheitskopieErstellenAction",
+             [this] { SicherheitskopieErstellenActionExecute(sicherungsKontext()); });
+    verbinde("AusSicherheitskopieWiederherstellenAction",
+             [this] { AusSicherheitskopieWiederherstellenActionExecute(sicherungsKontext()); });
     verbinde("AerzteVerwaltenAction", [this] { aerzteAuswahl_->VerwaltenActionExecute(); });
     verbinde("PatientenVerwaltenAction", [this] { patientenAuswahl_->VerwaltenActionExecute(); });
     verbinde("BeendenAction", [this] { BeendenActionExecute(); });
@@ -541,11 +574,28 @@ void TMainForm::FormShow()
 
 void TMainForm::AutomatischeSicherungPruefen()
 {
-    const QString vorschlag =
-        MitTrenner(param_.SicherungsVerzeichnis) + DatumZuJjMmTt(QDate::currentDate()) + u".tmu"_s;
-    AutomatischeSicherung(verz_.ParameterDatei, QDate::currentDate(), [this, &vorschlag] {
-        return datenSichern_ && datenSichern_(u"Sicherheitskopie der Daten erstellen"_s, vorschlag);
+    const QString titel = u"Sicherheitskopie der Daten erstellen"_s;
+    const QString archiv = DatumZuJjMmTt(QDate::currentDate()) + u".tmu"_s;
+    AutomatischeSicherung(verz_.ParameterDatei, QDate::currentDate(), [&] {
+        if (datenSichern_)
+            return datenSichern_(titel, MitTrenner(param_.SicherungsVerzeichnis) + archiv);
+        return DatenSichern(sicherungsKontext(), true, archiv, titel);
     });
+}
+
+SicherungsKontext TMainForm::sicherungsKontext()
+{
+    SicherungsKontext k;
+    k.stammdatenVerzeichnis = param_.StammdatenVerzeichnis;
+    k.prgDatenVerzeichnis = verz_.PrgDatenVerzeichnis;
+    k.parameterDatei = verz_.ParameterDatei;
+    k.sicherungsVerzeichnis = param_.SicherungsVerzeichnis;
+    k.elternfenster = this;
+    k.fragenObSpeichern = [this] { return FragenObSpeichern(); };
+    k.befundNeu = [this] { BefundNeuActionExecute(); };
+    k.sicherungsEinstellungenZeigen = [this] { fensterZeigen("OptionsForm"); };
+    k.sicherungsVerzeichnisGelesen = [this](const QString& v) { param_.SicherungsVerzeichnis = v; };
+    return k;
 }
 
 void TMainForm::changeEvent(QEvent* event)
@@ -558,8 +608,10 @@ void TMainForm::changeEvent(QEvent* event)
 void TMainForm::FormActivate()
 {
     const bool geaendert = BefundSpeichernAction->isEnabled();
-    PatientenComboBoxBefuellen();
-    AerzteComboBoxBefuellen();
+    // Every dialog that closes activates the window again; the refill must
+    // not lose the report's patient and doctor.
+    patientenAuswahl_->StillAktualisieren();
+    aerzteAuswahl_->StillAktualisieren();
     DiagnoseUndSonstigeStComboBoxesBefuellen(
         formular_->steuerelement<QComboBox>(u"SonstigeStComboBox"_s),
         formular_->steuerelement<QComboBox>(u"LogopDiagnoseComboBox"_s),

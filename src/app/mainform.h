@@ -17,6 +17,7 @@ namespace tamu {
 struct Anwendungsfenster;
 struct BefundKontext;
 struct StammdatenKontext;
+struct SicherungsKontext;
 class AuswahlZeile;
 class TBefundFormular;
 class TTable;
@@ -48,6 +49,7 @@ public:
     const Laufzeitparameter& parameter() const { return param_; }
     BefundKontext befundKontext();
     StammdatenKontext stammdatenKontext();
+    SicherungsKontext sicherungsKontext();
 
     static QString ProgrammTitel();
     static QString NeuerBefundText();
@@ -86,8 +88,6 @@ public:
     // backup was written.
     using DatenSichernFunktion = std::function<bool(const QString&, const QString&)>;
     void setDatenSichern(DatenSichernFunktion f) { datenSichern_ = std::move(f); }
-    // The save-as dialog; replaced by tests that name the report directly.
-    void setSpeichernUnterDialog(std::function<void()> f) { speichernUnterDialog_ = std::move(f); }
 
     // Widgets of the frame, by their names in the window.
     QToolBar* ToolBar1 = nullptr;
@@ -151,7 +151,6 @@ private:
     bool beendenAngefordert_ = false;
     bool gezeigt_ = false;
     DatenSichernFunktion datenSichern_;
-    std::function<void()> speichernUnterDialog_;
 };
 
 } // namespace tamu

@@ -13,6 +13,8 @@
 #include "masterdata/stammdatenkontext.h"
 #include "report/befundformular.h"
 #include "report/befundkontext.h"
+#include "report/befundoeffnenform.h"
+#include "report/befundspeichernform.h"
 #include "report/steuerelementkatalog.h"
 
 #include <QAction>
@@ -189,17 +191,21 @@ void TMainForm::BefundSpeichernUnterActionExecute()
     OnExitEreignisseAusfuehren();
     if (!ArztUndPatientEintragVorhanden())
         return;
-    if (speichernUnterDialog_)
-        speichernUnterDialog_();
-    else
-        fensterZeigen("BefundSpeichernForm");
+    if (auto* dialog = fenster_ ? fenster_->finde<TBefundSpeichernForm>() : nullptr) {
+        dialog->setKontext(befundKontext());
+        dialog->exec();
+    }
 }
 
 void TMainForm::BefundOeffnenActionExecute()
 {
     OnExitEreignisseAusfuehren();
-    if (FragenObSpeichern())
-        fensterZeigen("BefundOeffnenForm");
+    if (!FragenObSpeichern())
+        return;
+    if (auto* dialog = fenster_ ? fenster_->finde<TBefundOeffnenForm>() : nullptr) {
+        dialog->setKontext(befundKontext());
+        dialog->exec();
+    }
 }
 
 void TMainForm::BefundLoeschenActionExecute()

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,7 +21,8 @@ AuswahlZeile::AuswahlZeile(Stammart art, QComboBox* nummernBox, QComboBox* anzei
     , knopf_(knopf)
     , hinzufuegen_(hinzufuegen)
     , details_(details)
-    , befundSpeichern_(befundSpeichern) {
+    , befundSpeichern_(befundSpeichern)
+{
     connect(nummernBox_, &QComboBox::editTextChanged, this, [this] { NummerChange(); });
     connect(anzeigeBox_, &QComboBox::currentIndexChanged, this, [this] { AnzeigeChange(); });
     connect(knopf_, &QPushButton::clicked, this, [this] {
@@ -34,22 +36,40 @@ AuswahlZeile::AuswahlZeile(Stammart art, QComboBox* nummernBox, QComboBox* anzei
     ButtonCaptionPruefen();
 }
 
-void AuswahlZeile::setDialoge(DetailsDialog details, ListenDialog liste) {
+void AuswahlZeile::setDialoge(DetailsDialog details, ListenDialog liste)
+{
     detailsDialog_ = std::move(details);
     listenDialog_ = std::move(liste);
 }
 
-bool AuswahlZeile::Befuellen() {
+bool AuswahlZeile::Befuellen()
+{
     return StammdatenComboBoxBefuellen(art_, verzeichnis_, nummernBox_, anzeigeBox_, listen_);
 }
 
-void AuswahlZeile::Aktualisieren() {
+void AuswahlZeile::Aktualisieren()
+{
     const QString nummer = nummernBox_->currentText();
     Befuellen();
     NummerSetzen(nummer);
 }
 
-void AuswahlZeile::NummerChange() {
+void AuswahlZeile::StillAktualisieren()
+{
+    const QString nummer = nummernBox_->currentText();
+    if (!Befuellen())
+        return;
+    {
+        const QSignalBlocker stumm(nummernBox_);
+        nummernBox_->setEditText(nummer);
+    }
+    ComboBoxEintragAufrufen(
+        anzeigeBox_, ReferenzImArraySuchen(nummer, listen_.NummerListe, listen_.AnzeigeListe));
+    ButtonCaptionPruefen();
+}
+
+void AuswahlZeile::NummerChange()
+{
     Q_EMIT geaendert();
     ComboBoxEintragAufrufen(anzeigeBox_,
                             ReferenzImArraySuchen(nummernBox_->currentText(), listen_.NummerListe,
@@ -57,7 +77,8 @@ void AuswahlZeile::NummerChange() {
     ButtonCaptionPruefen();
 }
 
-void AuswahlZeile::AnzeigeChange() {
+void AuswahlZeile::AnzeigeChange()
+{
     Q_EMIT geaendert();
     const QString nummer = ReferenzImArraySuchen(anzeigeBox_->currentText(), listen_.AnzeigeListe,
                                                  listen_.NummerListe);
@@ -65,40 +86,48 @@ void AuswahlZeile::AnzeigeChange() {
     ButtonCaptionPruefen();
 }
 
-void AuswahlZeile::ButtonCaptionPruefen() {
+void AuswahlZeile::ButtonCaptionPruefen()
+{
     const bool gewaehlt = !Trimmen(anzeigeBox_->currentText()).isEmpty();
     knopf_->setText(gewaehlt ? u"Det."_s : u"neu"_s);
     knopf_->setToolTip(gewaehlt ? details_->toolTip() : hinzufuegen_->toolTip());
 }
 
-QString AuswahlZeile::NummerZuID(const QString& nummer) const {
+QString AuswahlZeile::NummerZuID(const QString& nummer) const
+{
     return ReferenzImArraySuchen(nummer, listen_.NummerListe, listen_.IDListe);
 }
 
-QString AuswahlZeile::IDZuNummer(const QString& id) const {
+QString AuswahlZeile::IDZuNummer(const QString& id) const
+{
     return ReferenzImArraySuchen(id, listen_.IDListe, listen_.NummerListe);
 }
 
-QString AuswahlZeile::gewaehlteID() const {
+QString AuswahlZeile::gewaehlteID() const
+{
     return NummerZuID(nummernBox_->currentText());
 }
 
-void AuswahlZeile::NummerSetzen(const QString& nummer) {
+void AuswahlZeile::NummerSetzen(const QString& nummer)
+{
     if (nummernBox_->currentText() == nummer)
         NummerChange(); // setting the same text would not announce a change
     else
         nummernBox_->setEditText(nummer);
 }
 
-QString AuswahlZeile::auswahlText() const {
+QString AuswahlZeile::auswahlText() const
+{
     return nummernBox_->currentText() + anzeigeBox_->currentText();
 }
 
-void AuswahlZeile::speichernWieVorher(bool vorher, const QString& textVorher) {
+void AuswahlZeile::speichernWieVorher(bool vorher, const QString& textVorher)
+{
     befundSpeichern_->setEnabled(vorher || auswahlText() != textVorher);
 }
 
-void AuswahlZeile::HinzufuegenActionExecute() {
+void AuswahlZeile::HinzufuegenActionExecute()
+{
     if (detailsDialog_) {
         if (const auto id = detailsDialog_(art_, true, QString())) {
             Aktualisieren();
@@ -108,7 +137,8 @@ void AuswahlZeile::HinzufuegenActionExecute() {
     anzeigeBox_->setFocus();
 }
 
-void AuswahlZeile::DetailsActionExecute() {
+void AuswahlZeile::DetailsActionExecute()
+{
     const QString textVorher = auswahlText();
     const bool vorher = befundSpeichern_->isEnabled();
     const QString id = NummerZuID(nummernBox_->currentText());
@@ -122,7 +152,8 @@ void AuswahlZeile::DetailsActionExecute() {
     speichernWieVorher(vorher, textVorher);
 }
 
-void AuswahlZeile::VerwaltenActionExecute() {
+void AuswahlZeile::VerwaltenActionExecute()
+{
     const QString textVorher = auswahlText();
     const bool vorher = befundSpeichern_->isEnabled();
     if (listenDialog_ && listenDialog_(art_)) {

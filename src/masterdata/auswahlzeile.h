@@ -38,6 +38,8 @@ public:
     bool Befuellen();
     // Refills and keeps the choice.
     void Aktualisieren();
+    // Refills and shows the same choice again without announcing a change.
+    void StillAktualisieren();
     void NummerChange();
     void AnzeigeChange();
     void ButtonCaptionPruefen();

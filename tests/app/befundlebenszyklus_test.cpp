@@ -5,12 +5,14 @@
 #include "data/ttable.h"
 #include "masterdata/auswahlzeile.h"
 #include "report/befundformular.h"
+#include "report/befundspeichernform.h"
 #include "report/steuerelementkatalog.h"
 #include "scripteddialogservice.h"
 #include "standarddaten.h"
 #include "tempverzeichnis.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -44,12 +47,22 @@ protected:
         fenster = FensterAnlegen(tmp.pfad(), tmp.pfad());
         form = fenster->MainForm.get();
         form->setDatenSichern([](const QString&, const QString&) { return false; });
-        form->setSpeichernUnterDialog([this] {
+        // The save-as dialog is answered as a user would: the description
+        // typed, then "Speichern"; an empty name cancels it.
+        beobachter.setInterval(5);
+        QObject::connect(&beobachter, &QTimer::timeout, &beobachter, [this] {
+            auto* dialog = qobject_cast<TBefundSpeichernForm*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
             ++speichernUnterAufrufe;
-            if (!speichernUnterName.isEmpty() &&
-                form->FormularSpeichernOderLaden(speichernUnterName, u"<<autom.>>"_s, false, true))
-                form->FormTitleVergeben();
+            if (speichernUnterName.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QLineEdit*>(u"Edit1"_s)->setText(speichernUnterName);
+            dialog->findChild<QPushButton*>(u"SpeichernButton"_s)->click();
         });
+        beobachter.start();
         form->show();
         form->PatientenComboBoxBefuellen();
         form->AerzteComboBoxBefuellen();
@@ -91,6 +104,7 @@ protected:
     QString patientA, patientB, arzt;
     std::unique_ptr<Anwendungsfenster> fenster;
     TMainForm* form = nullptr;
+    QTimer beobachter;
     QString speichernUnterName = u"Erstbefund"_s;
     int speichernUnterAufrufe = 0;
 };
@@ -190,10 +204,13 @@ TEST_F(Lebenszyklus, AndererPatientGehtUeberSpeichernUnter)
     waehle(u"7"_s, u"100"_s);
     form->aktion("BefundSpeichernAction")->trigger();
     ASSERT_EQ(speichernUnterAufrufe, 1);
+    // Closing the dialog activated the window, which refilled the selectors.
+    EXPECT_EQ(form->PatientenComboBox2->currentText(), u"100"_s);
+    EXPECT_EQ(form->PatientenComboBox1->currentText(), u"Muster, Erika"_s);
     form->patientenAuswahl()->NummerSetzen(u"200"_s);
     speichernUnterName.clear(); // the user cancels the dialog
     form->aktion("BefundSpeichernAction")->trigger();
-    EXPECT_EQ(speichernUnterAufrufe, 2);
+    EXPECT_EQ(speichernUnterAufrufe, 2) << dialoge.texte().join(u'|').toStdString();
     EXPECT_TRUE(form->BefundSpeichernAction->isEnabled());
     TTable t(stammdaten(), u"Befunde.DB"_s);
     ASSERT_TRUE(t.Open());
