@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-translations-l10n
     libsqlite3-dev zlib1g-dev libgtest-dev libbenchmark-dev
-    fonts-liberation poppler-utils xvfb xauth
+    fonts-liberation fonts-dejavu-core poppler-utils xvfb xauth
     clang-format
 )
 

@@ -3,6 +3,7 @@
 #include "app/aktionstabelle.h"
 #include "app/anwendungsfenster.h"
 #include "app/automatischesicherung.h"
+#include "app/symbole.h"
 #include "backup/sicherung.h"
 #include "core/datum.h"
 #include "core/dialogservice.h"
@@ -238,14 +239,28 @@ void TMainForm::aktionenAnlegen()
         ansicht->addAction(a);
     }
 
-    const auto symbol = [this](const char* name, QStyle::StandardPixmap pixmap) {
-        aktion(name)->setIcon(style()->standardIcon(pixmap));
+    const std::pair<const char*, Symbol> symbole[] = {
+        {"BefundNeuAction", Symbol::Neu},
+        {"BefundOeffnenAction", Symbol::Oeffnen},
+        {"BefundSpeichernAction", Symbol::Speichern},
+        {"BefundSpeichernUnterAction", Symbol::SpeichernUnter},
+        {"BefundWordDateiOeffnenAction", Symbol::Word},
+        {"BefundDruckenAction", Symbol::Drucken},
+        {"BefundLoeschenAction", Symbol::Loeschen},
+        {"EditCut1", Symbol::Ausschneiden},
+        {"EditCopy1", Symbol::Kopieren},
+        {"EditPaste1", Symbol::Einfuegen},
+        {"DetailsZuArztAction", Symbol::ArztDetails},
+        {"AerzteVerwaltenAction", Symbol::ArztListe},
+        {"ArztHinzufuegenAction", Symbol::ArztNeu},
+        {"DetailsZuPatientAction", Symbol::PatientDetails},
+        {"PatientenVerwaltenAction", Symbol::PatientListe},
+        {"PatientHinzufuegenAction", Symbol::PatientNeu},
+        {"KalenderAction", Symbol::Kalender},
+        {"VoreinstellungenAction", Symbol::Einstellungen},
     };
-    symbol("BefundNeuAction", QStyle::SP_FileIcon);
-    symbol("BefundOeffnenAction", QStyle::SP_DialogOpenButton);
-    symbol("BefundSpeichernAction", QStyle::SP_DialogSaveButton);
-    symbol("BefundLoeschenAction", QStyle::SP_TrashIcon);
-    symbol("HilfeInhaltAction", QStyle::SP_DialogHelpButton);
+    for (const auto& [name, symbol] : symbole)
+        aktion(name)->setIcon(SymbolIcon(symbol));
 }
 
 void TMainForm::menuesAnlegen()
@@ -303,6 +318,8 @@ void TMainForm::werkzeugleistenAnlegen()
     ToolBar1 = addToolBar(u"Werkzeuge"_s);
     ToolBar1->setObjectName(u"ToolBar1"_s);
     ToolBar1->setMovable(false);
+    ToolBar1->setIconSize(QSize(22, 22));
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const char* name : {"BefundNeuAction",
                              "BefundOeffnenAction",
                              "-",

@@ -1,0 +1,227 @@
+#include "app/symbole.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace tamu {
+namespace {
+
+constexpr int groesse = 32;
+const QColor tinte(0x30, 0x3a, 0x46);
+const QColor papier(0xfc, 0xfc, 0xf8);
+const QColor arztFarbe(0x2f, 0x6f, 0xb5);
+const QColor patientFarbe(0x3a, 0x8f, 0x4e);
+
+void blatt(QPainter& p, const QRectF& r)
+{
+    QPainterPath pfad;
+    const qreal ecke = r.width() * 0.3;
+    pfad.moveTo(r.topLeft());
+    pfad.lineTo(r.right() - ecke, r.top());
+    pfad.lineTo(r.right(), r.top() + ecke);
+    pfad.lineTo(r.bottomRight());
+    pfad.lineTo(r.bottomLeft());
+    pfad.closeSubpath();
+    p.setPen(QPen(tinte, 1.5));
+    p.setBrush(papier);
+    p.drawPath(pfad);
+    p.drawLine(QPointF(r.right() - ecke, r.top()), QPointF(r.right() - ecke, r.top() + ecke));
+    p.drawLine(QPointF(r.right() - ecke, r.top() + ecke), QPointF(r.right(), r.top() + ecke));
+}
+
+void diskette(QPainter& p, const QRectF& r)
+{
+    p.setPen(QPen(tinte, 1.5));
+    p.setBrush(QColor(0x4a, 0x6f, 0x9c));
+    p.drawRoundedRect(r, 2, 2);
+    p.setBrush(papier);
+    p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top() + 1, r.width() * 0.6, r.height() * 0.4));
+    p.setBrush(QColor(0xd8, 0xd8, 0xd8));
+    p.drawRect(QRectF(r.left() + r.width() * 0.3, r.bottom() - r.height() * 0.35, r.width() * 0.4,
+                      r.height() * 0.35));
+}
+
+void person(QPainter& p, const QPointF& mitte, qreal s, const QColor& farbe)
+{
+    p.setPen(QPen(farbe.darker(140), 1.2));
+    p.setBrush(farbe);
+    p.drawEllipse(QPointF(mitte.x(), mitte.y() - s * 0.35), s * 0.22, s * 0.22);
+    QPainterPath koerper;
+    koerper.moveTo(mitte.x() - s * 0.4, mitte.y() + s * 0.45);
+    koerper.cubicTo(mitte.x() - s * 0.4, mitte.y() - s * 0.1, mitte.x() + s * 0.4,
+                    mitte.y() - s * 0.1, mitte.x() + s * 0.4, mitte.y() + s * 0.45);
+    koerper.closeSubpath();
+    p.drawPath(koerper);
+}
+
+void zeichen(QPainter& p, const QRectF& r, const QString& text, const QColor& farbe, qreal hoehe)
+{
+    QFont schrift(u"DejaVu Sans"_s);
+    schrift.setPixelSize(int(hoehe));
+    schrift.setBold(true);
+    p.setFont(schrift);
+    p.setPen(farbe);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+// The small mark in the lower right corner: "+" for add, "i" for details.
+void marke(QPainter& p, const QString& text, const QColor& farbe)
+{
+    const QRectF kreis(groesse - 15, groesse - 15, 14, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe);
+    p.drawEllipse(kreis);
+    zeichen(p, kreis, text, Qt::white, 11);
+}
+
+void personSymbol(QPainter& p, const QColor& farbe, int art)
+{
+    if (art == 1) { // the list: two people
+        person(p, QPointF(11, 15), 18, farbe.lighter(130));
+        person(p, QPointF(20, 17), 20, farbe);
+        return;
+    }
+    person(p, QPointF(14, 15), 22, farbe);
+    marke(p, art == 0 ? u"i"_s : u"+"_s, art == 0 ? tinte : QColor(0xd0, 0x7a, 0x1e));
+}
+
+void zeichnen(QPainter& p, Symbol symbol)
+{
+    switch (symbol) {
+    case Symbol::Neu:
+        blatt(p, QRectF(7, 3, 18, 26));
+        break;
+    case Symbol::Oeffnen: {
+        p.setPen(QPen(tinte, 1.5));
+        p.setBrush(QColor(0xe8, 0xc0, 0x5a));
+        p.drawRect(QRectF(3, 8, 24, 19));
+        p.drawRect(QRectF(3, 5, 10, 4));
+        QPainterPath klappe;
+        klappe.moveTo(3, 27);
+        klappe.lineTo(9, 14);
+        klappe.lineTo(30, 14);
+        klappe.lineTo(27, 27);
+        klappe.closeSubpath();
+        p.setBrush(QColor(0xf4, 0xd6, 0x84));
+        p.drawPath(klappe);
+        break;
+    }
+    case Symbol::Speichern:
+        diskette(p, QRectF(4, 4, 24, 24));
+        break;
+    case Symbol::SpeichernUnter:
+        diskette(p, QRectF(2, 2, 21, 21));
+        p.setPen(QPen(QColor(0xd0, 0x7a, 0x1e), 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(16, 28), QPointF(29, 15));
+        break;
+    case Symbol::Word:
+        blatt(p, QRectF(7, 3, 18, 26));
+        zeichen(p, QRectF(7, 9, 18, 18), u"W"_s, arztFarbe, 13);
+        break;
+    case Symbol::Drucken:
+        p.setPen(QPen(tinte, 1.5));
+        p.setBrush(papier);
+        p.drawRect(QRectF(9, 3, 14, 10));
+        p.setBrush(QColor(0x9a, 0xa4, 0xae));
+        p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+        p.setBrush(papier);
+        p.drawRect(QRectF(9, 19, 14, 10));
+        break;
+    case Symbol::Loeschen:
+        p.setPen(QPen(QColor(0xc0, 0x39, 0x2b), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 8), QPointF(24, 24));
+        p.drawLine(QPointF(24, 8), QPointF(8, 24));
+        break;
+    case Symbol::Ausschneiden:
+        p.setPen(QPen(tinte, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(10, 24), 4, 4);
+        p.drawEllipse(QPointF(22, 24), 4, 4);
+        p.drawLine(QPointF(12.5, 21), QPointF(22, 4));
+        p.drawLine(QPointF(19.5, 21), QPointF(10, 4));
+        break;
+    case Symbol::Kopieren:
+        blatt(p, QRectF(4, 3, 15, 20));
+        blatt(p, QRectF(13, 9, 15, 20));
+        break;
+    case Symbol::Einfuegen:
+        p.setPen(QPen(tinte, 1.5));
+        p.setBrush(QColor(0xb0, 0x84, 0x50));
+        p.drawRoundedRect(QRectF(5, 5, 20, 24), 2, 2);
+        p.setBrush(QColor(0x9a, 0xa4, 0xae));
+        p.drawRect(QRectF(10, 3, 10, 5));
+        blatt(p, QRectF(13, 12, 15, 18));
+        break;
+    case Symbol::ArztDetails:
+        personSymbol(p, arztFarbe, 0);
+        break;
+    case Symbol::ArztListe:
+        personSymbol(p, arztFarbe, 1);
+        break;
+    case Symbol::ArztNeu:
+        personSymbol(p, arztFarbe, 2);
+        break;
+    case Symbol::PatientDetails:
+        personSymbol(p, patientFarbe, 0);
+        break;
+    case Symbol::PatientListe:
+        personSymbol(p, patientFarbe, 1);
+        break;
+    case Symbol::PatientNeu:
+        personSymbol(p, patientFarbe, 2);
+        break;
+    case Symbol::Kalender: {
+        p.setPen(QPen(tinte, 1.5));
+        p.setBrush(papier);
+        p.drawRect(QRectF(4, 6, 24, 22));
+        p.setBrush(QColor(0xc0, 0x39, 0x2b));
+        p.drawRect(QRectF(4, 6, 24, 6));
+        p.setPen(QPen(tinte, 1));
+        for (int x = 0; x < 4; ++x) {
+            for (int y = 0; y < 3; ++y)
+                p.drawRect(QRectF(7 + x * 5.5, 15 + y * 4.2, 2.5, 2.2));
+        }
+        break;
+    }
+    case Symbol::Einstellungen: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x6b, 0x75, 0x80));
+        const QPointF mitte(16, 16);
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(mitte);
+            p.rotate(i * 45.0);
+            p.drawRect(QRectF(-2.5, -14, 5, 6));
+            p.restore();
+        }
+        p.drawEllipse(mitte, 10, 10);
+        p.setBrush(papier);
+        p.drawEllipse(mitte, 4, 4);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+QIcon SymbolIcon(Symbol symbol)
+{
+    QIcon icon;
+    for (const qreal faktor : {1.0, 2.0}) {
+        QPixmap bild(int(groesse * faktor), int(groesse * faktor));
+        bild.setDevicePixelRatio(faktor);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        zeichnen(p, symbol);
+        p.end();
+        icon.addPixmap(bild);
+    }
+    return icon;
+}
+
+} // namespace tamu
