@@ -158,8 +158,7 @@ bool Verbindung::oeffnen(const QString& pfad, bool anlegen)
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_create_collation(m_db, "DEUTSCH_NOCASE", SQLITE_UTF8, nullptr, GleichOhneGrossKlein);
     sqlite3_create_collation(m_db, "DEUTSCH", SQLITE_UTF8, nullptr, DeutschSortieren);
-    // The data directory may lie on a network share: no WAL, full sync.
-    sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    m_syncGesetzt = false;
     return true;
 }
 
@@ -182,6 +181,7 @@ bool Verbindung::ausfuehren(const QString& sql)
         sqlite3_free(meldung);
         return false;
     }
+    syncSetzen();
     return true;
 }
 
@@ -215,7 +215,20 @@ Anweisung::Anweisung(Verbindung& verbindung, const QString& sql)
         verbindung.setzeFehler(QString::fromUtf8(sqlite3_errmsg(verbindung.db())));
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
+        return;
     }
+    verbindung.syncSetzen();
+}
+
+void Verbindung::syncSetzen()
+{
+    // The data directory may lie on a network share: no WAL, full sync.
+    // Set once the schema is read, so that a locked file is waited for only
+    // once.
+    if (m_syncGesetzt || !m_db)
+        return;
+    m_syncGesetzt = true;
+    sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
 }
 
 Anweisung::~Anweisung()

@@ -41,9 +41,11 @@ public:
     bool anhaengen(const QString& pfad, const QString& schema);
     QString fehler() const;
     void setzeFehler(const QString& text) { m_fehler = text; }
+    void syncSetzen();
 
 private:
     sqlite3* m_db = nullptr;
+    bool m_syncGesetzt = false;
     QString m_fehler;
 };
 

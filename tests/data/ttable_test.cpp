@@ -382,9 +382,13 @@ TEST_F(TTableTest, ALockedFileFailsAfterWaitingAboutTwoSeconds)
         uhr.start();
         EXPECT_FALSE(t.Open());
         EXPECT_GE(uhr.elapsed(), 1800);
+        EXPECT_LT(uhr.elapsed(), 4000);
         TQuery q(dir.pfad());
         q.setSQL(u"select * from \"Patienten.DB\""_s);
+        uhr.restart();
         EXPECT_FALSE(q.Open());
+        EXPECT_GE(uhr.elapsed(), 1800);
+        EXPECT_LT(uhr.elapsed(), 4000);
     }
     // Released: the pending change was not written, the file is intact.
     ASSERT_TRUE(t.Open());
