@@ -1,6 +1,8 @@
 // Process start until the main window is shown: the application against a
 // minimal Qt program, measured alternately in one run. Prints the medians and
 // their ratio (target: at most 1.5).
+#include "core/einstellungen.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -45,7 +47,9 @@ int main(int argc, char** argv)
     const int laeufe = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
     const QString bin = QCoreApplication::applicationDirPath();
     QTemporaryDir arbeit;
-    // The first start provisions the working directory; it is not measured.
+    // A working directory as installed: the delivered data beside it. The
+    // first start writes the settings; it is not measured.
+    tamu::ArbeitsdatenKopieren(bin, arbeit.path());
     starten(bin + u"/startzeit-tamu"_s, {arbeit.path()});
 
     std::vector<double> tamu;

@@ -1,8 +1,8 @@
-// Starts the application as main() does, in the working directory given as
-// the only argument, and ends as soon as the main window has been shown.
+// Starts the application as main() does, with its working directories in
+// the directory given as the only argument, and ends as soon as the main
+// window has been shown.
 #include "app/anwendungsfenster.h"
 #include "app/mainform.h"
-#include "dialogs/qtdialogservice.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -12,14 +12,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    tamu::QtDialogService dialoge;
-    tamu::setDialogService(&dialoge);
+    // No dialog service is installed: a message box would stop the clock.
     const QString basis = QString::fromLocal8Bit(argv[1]);
     const auto fenster = tamu::FensterAnlegen(QApplication::applicationDirPath(), basis);
     fenster->MainForm->setDatenSichern([](const QString&, const QString&) { return false; });
     fenster->MainForm->show();
     QTimer::singleShot(0, &app, [] { QApplication::quit(); });
-    const int ergebnis = QApplication::exec();
-    tamu::setDialogService(nullptr);
-    return ergebnis;
+    return QApplication::exec();
 }

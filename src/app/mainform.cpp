@@ -64,7 +64,12 @@ TMainForm::TMainForm(const QString& programmVerzeichnis, const QString& basis, Q
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The children go after this body, and their focus changes must not
+    // reach actions that are already gone.
+    disconnect(fokusVerbindung_);
+}
 
 void TMainForm::setFenster(Anwendungsfenster* fenster)
 {
@@ -495,7 +500,8 @@ void TMainForm::handlerVerbinden()
     });
     // Like their originals, the edit actions are enabled only on a text
     // control, so that Delete still reaches a focused check box.
-    connect(qApp, &QApplication::focusChanged, this, [this] { bearbeitenAktionenAnpassen(); });
+    fokusVerbindung_ =
+        connect(qApp, &QApplication::focusChanged, this, [this] { bearbeitenAktionenAnpassen(); });
     bearbeitenAktionenAnpassen();
 }
 

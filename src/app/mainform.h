@@ -151,6 +151,7 @@ private:
     bool beendenAngefordert_ = false;
     bool gezeigt_ = false;
     DatenSichernFunktion datenSichern_;
+    QMetaObject::Connection fokusVerbindung_;
 };
 
 } // namespace tamu

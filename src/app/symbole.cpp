@@ -5,8 +5,6 @@
 #include <QPixmap>
 #include <cmath>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace tamu {
 namespace {
 
@@ -58,24 +56,22 @@ void person(QPainter& p, const QPointF& mitte, qreal s, const QColor& farbe)
     p.drawPath(koerper);
 }
 
-void zeichen(QPainter& p, const QRectF& r, const QString& text, const QColor& farbe, qreal hoehe)
-{
-    QFont schrift(u"DejaVu Sans"_s);
-    schrift.setPixelSize(int(hoehe));
-    schrift.setBold(true);
-    p.setFont(schrift);
-    p.setPen(farbe);
-    p.drawText(r, Qt::AlignCenter, text);
-}
-
 // The small mark in the lower right corner: "+" for add, "i" for details.
-void marke(QPainter& p, const QString& text, const QColor& farbe)
+// Drawn as strokes: a font would be loaded for three letters at start-up.
+void marke(QPainter& p, bool plus)
 {
-    const QRectF kreis(groesse - 15, groesse - 15, 14, 14);
+    const QPointF mitte(groesse - 8, groesse - 8);
     p.setPen(Qt::NoPen);
-    p.setBrush(farbe);
-    p.drawEllipse(kreis);
-    zeichen(p, kreis, text, Qt::white, 11);
+    p.setBrush(plus ? QColor(0xd0, 0x7a, 0x1e) : tinte);
+    p.drawEllipse(mitte, 7, 7);
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+    if (plus) {
+        p.drawLine(mitte + QPointF(-3.5, 0), mitte + QPointF(3.5, 0));
+        p.drawLine(mitte + QPointF(0, -3.5), mitte + QPointF(0, 3.5));
+    } else {
+        p.drawPoint(mitte + QPointF(0, -3.2));
+        p.drawLine(mitte + QPointF(0, -0.5), mitte + QPointF(0, 3.8));
+    }
 }
 
 void personSymbol(QPainter& p, const QColor& farbe, int art)
@@ -86,7 +82,7 @@ void personSymbol(QPainter& p, const QColor& farbe, int art)
         return;
     }
     person(p, QPointF(14, 15), 22, farbe);
-    marke(p, art == 0 ? u"i"_s : u"+"_s, art == 0 ? tinte : QColor(0xd0, 0x7a, 0x1e));
+    marke(p, art != 0);
 }
 
 void zeichnen(QPainter& p, Symbol symbol)
@@ -120,7 +116,9 @@ void zeichnen(QPainter& p, Symbol symbol)
         break;
     case Symbol::Word:
         blatt(p, QRectF(7, 3, 18, 26));
-        zeichen(p, QRectF(7, 9, 18, 18), u"W"_s, arztFarbe, 13);
+        p.setPen(QPen(arztFarbe, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(10, 12), QPointF(12.5, 23), QPointF(16, 15),
+                                  QPointF(19.5, 23), QPointF(22, 12)}));
         break;
     case Symbol::Drucken:
         p.setPen(QPen(tinte, 1.5));

@@ -6,19 +6,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tamu {
 
-QString DatumZuText(const QDate& datum) {
+QString DatumZuText(const QDate& datum)
+{
     return datum.isValid() ? datum.toString(u"dd.MM.yyyy"_s) : QString();
 }
 
-QString ZeitZuText(const QTime& zeit) {
+QString ZeitZuText(const QTime& zeit)
+{
     return zeit.isValid() ? zeit.toString(u"hh:mm:ss"_s) : QString();
 }
 
-QString DatumZuJjMmTt(const QDate& datum) {
+QString DatumZuJjMmTt(const QDate& datum)
+{
     return datum.toString(u"yyMMdd"_s);
 }
 
-std::optional<QDate> TextZuDatum(const QString& text, const QDate& heute) {
+std::optional<QDate> TextZuDatum(const QString& text, const QDate& heute)
+{
     static const QRegularExpression muster(
         uR"(^\s*(\d{1,2})\.(\d{1,2})(?:\.(\d{1,2}|\d{4})?)?\s*$)"_s);
     const auto treffer = muster.match(text);

@@ -7,7 +7,8 @@ namespace {
 
 class StilleDialoge final : public DialogService {
 public:
-    Antwort meldung(MeldungsArt, const QString&, Knoepfe knoepfe, const QString&) override {
+    Antwort meldung(MeldungsArt, const QString&, Knoepfe knoepfe, const QString&) override
+    {
         switch (knoepfe) {
         case Knoepfe::Ok:
             return Antwort::Ok;
@@ -19,13 +20,16 @@ public:
         }
         return Antwort::Abbrechen;
     }
-    std::optional<QString> dateiOeffnen(const QString&, const QString&, const QString&) override {
+    std::optional<QString> dateiOeffnen(const QString&, const QString&, const QString&) override
+    {
         return std::nullopt;
     }
-    std::optional<QString> dateiSpeichern(const QString&, const QString&, const QString&) override {
+    std::optional<QString> dateiSpeichern(const QString&, const QString&, const QString&) override
+    {
         return std::nullopt;
     }
-    std::optional<QString> verzeichnisWaehlen(const QString&, const QString&) override {
+    std::optional<QString> verzeichnisWaehlen(const QString&, const QString&) override
+    {
         return std::nullopt;
     }
     std::optional<quint32> farbeWaehlen(quint32) override { return std::nullopt; }
@@ -35,33 +39,40 @@ public:
 StilleDialoge stilleDialoge;
 DialogService* aktuellerDienst = nullptr;
 
-QString standardTitel(const QString& titel) {
+QString standardTitel(const QString& titel)
+{
     return titel.isEmpty() ? QCoreApplication::applicationName() : titel;
 }
 
 } // namespace
 
-DialogService& dialogService() {
+DialogService& dialogService()
+{
     return aktuellerDienst ? *aktuellerDienst : stilleDialoge;
 }
 
-void setDialogService(DialogService* service) {
+void setDialogService(DialogService* service)
+{
     aktuellerDienst = service;
 }
 
-void FehlerMeldung(const QString& text) {
+void FehlerMeldung(const QString& text)
+{
     dialogService().meldung(MeldungsArt::Fehler, text, Knoepfe::Ok, standardTitel({}));
 }
 
-void InfoMeldung(const QString& text) {
+void InfoMeldung(const QString& text)
+{
     dialogService().meldung(MeldungsArt::Information, text, Knoepfe::Ok, standardTitel({}));
 }
 
-Antwort Frage(const QString& text, Knoepfe knoepfe, const QString& titel) {
+Antwort Frage(const QString& text, Knoepfe knoepfe, const QString& titel)
+{
     return dialogService().meldung(MeldungsArt::Frage, text, knoepfe, standardTitel(titel));
 }
 
-Antwort Warnung(const QString& text, Knoepfe knoepfe, const QString& titel) {
+Antwort Warnung(const QString& text, Knoepfe knoepfe, const QString& titel)
+{
     return dialogService().meldung(MeldungsArt::Warnung, text, knoepfe, standardTitel(titel));
 }
 

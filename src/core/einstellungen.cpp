@@ -16,7 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 namespace {
 
-bool kopiereVerzeichnis(const QString& von, const QString& nach) {
+bool kopiereVerzeichnis(const QString& von, const QString& nach)
+{
     if (!QDir().mkpath(nach))
         return false;
     bool ok = true;
@@ -32,13 +33,15 @@ bool kopiereVerzeichnis(const QString& von, const QString& nach) {
     return ok;
 }
 
-bool fehlt(const std::optional<QString>& wert) {
+bool fehlt(const std::optional<QString>& wert)
+{
     return !wert || Trimmen(*wert).isEmpty();
 }
 
 // Steps 2 and 3: a directory from the settings, with its fallback.
 QString verzeichnisAusParametern(const QString& datei, const QString& schluessel,
-                                 const QString& standard, const QString& netzwerkHinweis) {
+                                 const QString& standard, const QString& netzwerkHinweis)
+{
     QString verzeichnis;
     const auto gelesen = ParameterLesen(datei, schluessel);
     if (!gelesen || gelesen->isEmpty() || *gelesen == u"\\"_s) {
@@ -60,7 +63,8 @@ QString verzeichnisAusParametern(const QString& datei, const QString& schluessel
 } // namespace
 
 Programmverzeichnisse VerzeichnisseAbleiten(const QString& programmVerzeichnis,
-                                            const QString& basis) {
+                                            const QString& basis)
+{
     Programmverzeichnisse v;
     v.ProgrammVerzeichnis = MitTrenner(programmVerzeichnis);
     const QString b = MitTrenner(basis);
@@ -73,7 +77,8 @@ Programmverzeichnisse VerzeichnisseAbleiten(const QString& programmVerzeichnis,
     return v;
 }
 
-QString ArbeitsbasisErmitteln(const QString& programmVerzeichnis, const QString& anwendungsdaten) {
+QString ArbeitsbasisErmitteln(const QString& programmVerzeichnis, const QString& anwendungsdaten)
+{
     const QFileInfo programm(programmVerzeichnis);
     if (programm.isWritable())
         return MitTrenner(programmVerzeichnis);
@@ -82,7 +87,8 @@ QString ArbeitsbasisErmitteln(const QString& programmVerzeichnis, const QString&
     return basis;
 }
 
-void ArbeitsdatenKopieren(const QString& programmVerzeichnis, const QString& basis) {
+void ArbeitsdatenKopieren(const QString& programmVerzeichnis, const QString& basis)
+{
     for (const QString& ordner : {u"StDaten"_s, u"PrgDaten"_s, u"Word"_s}) {
         const QString quelle = DateiImVerzeichnis(programmVerzeichnis, ordner);
         if (QFileInfo(quelle).isDir())
@@ -90,7 +96,8 @@ void ArbeitsdatenKopieren(const QString& programmVerzeichnis, const QString& bas
     }
 }
 
-const std::vector<std::pair<QString, QString>>& StandardParameter() {
+const std::vector<std::pair<QString, QString>>& StandardParameter()
+{
     static const std::vector<std::pair<QString, QString>> werte = {
         {u"StandardVorlagenDateiBenutzen"_s, u"1"_s},
         {u"StandardBriefanrede"_s, u"Sehr geehrter Herr "_s},
@@ -154,7 +161,8 @@ const std::vector<std::pair<QString, QString>>& StandardParameter() {
     return werte;
 }
 
-QString StandardSicherungsVerzeichnis() {
+QString StandardSicherungsVerzeichnis()
+{
 #ifdef Q_OS_WIN
     return u"C:\\TAMU_SAVE\\"_s;
 #else
@@ -163,7 +171,8 @@ QString StandardSicherungsVerzeichnis() {
 }
 
 void ParameterAusParameterDateiLesen(const Programmverzeichnisse& v, Laufzeitparameter& p,
-                                     const ParameterLeseSchritte& schritte) {
+                                     const ParameterLeseSchritte& schritte)
+{
     const QString& datei = v.ParameterDatei;
     p.VorlagenBasisName = v.PrgDatenVerzeichnis + u"Vorlage"_s;
 

@@ -22,7 +22,8 @@ struct Zeilen {
 
 // Files are Windows-1252; a file that starts with the UTF-8 mark was written
 // because a value did not fit the code page, and is read as UTF-8.
-Zeilen laden(const QString& datei) {
+Zeilen laden(const QString& datei)
+{
     QFile file(DateiAufloesen(datei));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -42,7 +43,8 @@ Zeilen laden(const QString& datei) {
     return {zeilen, true};
 }
 
-bool speichern(const QString& datei, const QStringList& zeilen) {
+bool speichern(const QString& datei, const QStringList& zeilen)
+{
     QString text;
     for (const QString& zeile : zeilen)
         text += zeile + u"\r\n"_s;
@@ -58,7 +60,8 @@ bool speichern(const QString& datei, const QStringList& zeilen) {
     return file.commit();
 }
 
-qsizetype zeileMitNamen(const QStringList& zeilen, const QString& name) {
+qsizetype zeileMitNamen(const QStringList& zeilen, const QString& name)
+{
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const qsizetype gleich = zeilen[i].indexOf(u'=');
         if (gleich > 0 && zeilen[i].left(gleich).compare(name, Qt::CaseInsensitive) == 0)
@@ -69,7 +72,8 @@ qsizetype zeileMitNamen(const QStringList& zeilen, const QString& name) {
 
 } // namespace
 
-std::optional<QString> ParameterLesen(const QString& datei, const QString& name) {
+std::optional<QString> ParameterLesen(const QString& datei, const QString& name)
+{
     const Zeilen geladen = laden(datei);
     if (!geladen.gelesen)
         return std::nullopt;
@@ -86,7 +90,8 @@ std::optional<QString> ParameterLesen(const QString& datei, const QString& name)
     return wert;
 }
 
-bool ParameterSchreiben(const QString& datei, const QString& name, const QString& wert) {
+bool ParameterSchreiben(const QString& datei, const QString& name, const QString& wert)
+{
     Zeilen geladen;
     if (QFile::exists(DateiAufloesen(datei))) {
         geladen = laden(datei);

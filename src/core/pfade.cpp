@@ -7,14 +7,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tamu {
 
-QString MitTrenner(const QString& verzeichnis) {
+QString MitTrenner(const QString& verzeichnis)
+{
     QString pfad = QDir::toNativeSeparators(verzeichnis.trimmed());
     if (!pfad.isEmpty() && !pfad.endsWith(QDir::separator()))
         pfad += QDir::separator();
     return pfad;
 }
 
-QString DateiImVerzeichnis(const QString& verzeichnis, const QString& name) {
+QString DateiImVerzeichnis(const QString& verzeichnis, const QString& name)
+{
     const QString ordner = MitTrenner(verzeichnis);
     const QString direkt = ordner + name;
     if (QFileInfo::exists(direkt))
@@ -29,18 +31,21 @@ QString DateiImVerzeichnis(const QString& verzeichnis, const QString& name) {
     return direkt;
 }
 
-QString DateiAufloesen(const QString& pfad) {
+QString DateiAufloesen(const QString& pfad)
+{
     const QFileInfo info(QDir::toNativeSeparators(pfad));
     if (info.exists())
         return info.filePath();
     return DateiImVerzeichnis(info.path(), info.fileName());
 }
 
-bool DateiVorhanden(const QString& verzeichnis, const QString& name) {
+bool DateiVorhanden(const QString& verzeichnis, const QString& name)
+{
     return QFileInfo::exists(DateiImVerzeichnis(verzeichnis, name));
 }
 
-bool IstNetzwerkPfad(const QString& pfad) {
+bool IstNetzwerkPfad(const QString& pfad)
+{
     return pfad.startsWith(u"\\\\"_s) || pfad.startsWith(u"//"_s);
 }
 

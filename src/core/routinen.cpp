@@ -7,16 +7,19 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 namespace {
 
-bool istLeerOderSteuer(QChar z) {
+bool istLeerOderSteuer(QChar z)
+{
     return z.unicode() <= 0x20;
 }
 
-char16_t grossAscii(char16_t z) {
+char16_t grossAscii(char16_t z)
+{
     return (z >= u'a' && z <= u'z') ? char16_t(z - 32) : z;
 }
 
 // The longest prefix that forms "[blanks][sign]digits" as an integer.
-int ganzzahlPraefix(const QString& text) {
+int ganzzahlPraefix(const QString& text)
+{
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')
         ++i;
@@ -39,7 +42,8 @@ int ganzzahlPraefix(const QString& text) {
 }
 
 // The longest prefix that forms a real number with "." as decimal separator.
-double gleitkommaPraefix(const QString& text) {
+double gleitkommaPraefix(const QString& text)
+{
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')
         ++i;
@@ -77,21 +81,25 @@ double gleitkommaPraefix(const QString& text) {
 
 } // namespace
 
-QString LinksTeil(const QString& text, std::uint16_t anzahl) {
+QString LinksTeil(const QString& text, std::uint16_t anzahl)
+{
     return text.left(anzahl);
 }
 
-QString RechtsTeil(const QString& text, std::uint16_t anzahl) {
+QString RechtsTeil(const QString& text, std::uint16_t anzahl)
+{
     return text.right(anzahl);
 }
 
-int LetztePosition(const QString& nadel, const QString& text) {
+int LetztePosition(const QString& nadel, const QString& text)
+{
     if (nadel.isEmpty())
         return 0;
     return static_cast<int>(text.lastIndexOf(nadel)) + 1;
 }
 
-int AnzahlVorkommen(const QString& text, const QString& nadel) {
+int AnzahlVorkommen(const QString& text, const QString& nadel)
+{
     if (nadel.isEmpty())
         return 0;
     QString t = text;
@@ -106,7 +114,8 @@ int AnzahlVorkommen(const QString& text, const QString& nadel) {
     return anzahl;
 }
 
-void TextErsetzen(QString& text, const QString& alt, const QString& neu, bool alle) {
+void TextErsetzen(QString& text, const QString& alt, const QString& neu, bool alle)
+{
     if (alt.isEmpty())
         return;
     if (alle) {
@@ -118,14 +127,16 @@ void TextErsetzen(QString& text, const QString& alt, const QString& neu, bool al
         text.replace(pos, alt.size(), neu);
 }
 
-void ZeilenumbruchKodieren(QString& text, bool kodieren) {
+void ZeilenumbruchKodieren(QString& text, bool kodieren)
+{
     if (kodieren)
         text.replace(u"\r\n"_s, u"<<RETURN>>"_s);
     else
         text.replace(u"<<RETURN>>"_s, u"\r\n"_s);
 }
 
-QString Trimmen(const QString& text) {
+QString Trimmen(const QString& text)
+{
     qsizetype von = 0;
     qsizetype bis = text.size();
     while (von < bis && istLeerOderSteuer(text[von]))
@@ -135,18 +146,21 @@ QString Trimmen(const QString& text) {
     return text.mid(von, bis - von);
 }
 
-QString TrimmenLinks(const QString& text) {
+QString TrimmenLinks(const QString& text)
+{
     qsizetype von = 0;
     while (von < text.size() && istLeerOderSteuer(text[von]))
         ++von;
     return text.mid(von);
 }
 
-int TextZuZahl(const QString& text) {
+int TextZuZahl(const QString& text)
+{
     return ganzzahlPraefix(text);
 }
 
-void DezimalzeichenVereinheitlichen(QString& text, bool zumPunkt) {
+void DezimalzeichenVereinheitlichen(QString& text, bool zumPunkt)
+{
     if (Trimmen(text).isEmpty())
         return;
     const QChar ziel = zumPunkt ? u'.' : u',';
@@ -158,17 +172,20 @@ void DezimalzeichenVereinheitlichen(QString& text, bool zumPunkt) {
         text.remove(text.indexOf(ziel), 1);
 }
 
-double TextZuGleitkomma(const QString& text) {
+double TextZuGleitkomma(const QString& text)
+{
     QString t = text;
     DezimalzeichenVereinheitlichen(t, true);
     return gleitkommaPraefix(t);
 }
 
-QString ZahlZuText(long long zahl) {
+QString ZahlZuText(long long zahl)
+{
     return QString::number(zahl);
 }
 
-QString GleitkommaZuText(double zahl, int nachkommastellen) {
+QString GleitkommaZuText(double zahl, int nachkommastellen)
+{
     return QString::number(zahl, 'f', nachkommastellen).trimmed();
 }
 

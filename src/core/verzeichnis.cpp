@@ -13,21 +13,25 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 namespace {
 
-QString inAnfuehrung(const QString& pfad) {
+QString inAnfuehrung(const QString& pfad)
+{
     return u'"' + pfad.toUpper() + u'"';
 }
 
-bool istVerzeichnis(const QString& pfad) {
+bool istVerzeichnis(const QString& pfad)
+{
     return QFileInfo(pfad).isDir();
 }
 
 } // namespace
 
-bool VerzeichnisAnlegen(const QString& pfad) {
+bool VerzeichnisAnlegen(const QString& pfad)
+{
     return QDir().mkpath(pfad);
 }
 
-bool VerzeichnisSicherstellen(const QString& pfad, const QString& sprache, bool fragen) {
+bool VerzeichnisSicherstellen(const QString& pfad, const QString& sprache, bool fragen)
+{
     if (istVerzeichnis(pfad))
         return false;
     const bool englisch = sprache == u"Englisch"_s;
@@ -63,7 +67,8 @@ bool VerzeichnisSicherstellen(const QString& pfad, const QString& sprache, bool 
     return true;
 }
 
-bool NetzwerkVerzeichnisVerbinden(const QString& pfad) {
+bool NetzwerkVerzeichnisVerbinden(const QString& pfad)
+{
     QString voll = pfad;
     if (!voll.endsWith(u'\\') && !voll.endsWith(u'/'))
         voll += u'\\';
@@ -75,7 +80,8 @@ bool NetzwerkVerzeichnisVerbinden(const QString& pfad) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(voll));
 }
 
-void VerzeichnisWaehlen(const QString& titel, QString& pfad) {
+void VerzeichnisWaehlen(const QString& titel, QString& pfad)
+{
     if (const auto gewaehlt = dialogService().verzeichnisWaehlen(titel, pfad))
         pfad = QDir::toNativeSeparators(*gewaehlt);
 }

@@ -11,7 +11,8 @@ constexpr std::array<char16_t, 32> obereSteuerzeichen = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-int byteFuer(char16_t zeichen) {
+int byteFuer(char16_t zeichen)
+{
     if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen <= 0xFF))
         return zeichen;
     if (zeichen < 0xA0 && obereSteuerzeichen[zeichen - 0x80] == 0)
@@ -25,23 +26,23 @@ int byteFuer(char16_t zeichen) {
 
 } // namespace
 
-QString AusWindows1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
+QString AusWindows1252(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* ziel = text.data();
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b < 0xA0) {
-            const char16_t z = obereSteuerzeichen[b - 0x80];
-            // Unassigned bytes are kept as the C1 control they would be in Latin-1.
-            text += QChar(z != 0 ? z : char16_t(b));
-        } else {
-            text += QChar(char16_t(b));
-        }
+        char16_t z = b;
+        // Unassigned bytes stay the C1 control they would be in Latin-1.
+        if (b >= 0x80 && b < 0xA0 && obereSteuerzeichen[b - 0x80] != 0)
+            z = obereSteuerzeichen[b - 0x80];
+        *ziel++ = QChar(z);
     }
     return text;
 }
 
-bool InWindows1252Darstellbar(const QString& text) {
+bool InWindows1252Darstellbar(const QString& text)
+{
     for (const QChar z : text) {
         if (byteFuer(z.unicode()) < 0)
             return false;
@@ -49,7 +50,8 @@ bool InWindows1252Darstellbar(const QString& text) {
     return true;
 }
 
-QByteArray NachWindows1252(const QString& text) {
+QByteArray NachWindows1252(const QString& text)
+{
     QByteArray bytes;
     bytes.reserve(text.size());
     for (const QChar z : text) {
