@@ -203,6 +203,14 @@ int main(int argc, char** argv)
         },
         1.3);
 
+    Einzeln("walk Patienten.DB, 5,000 rows (as the selectors)", 10, [&](int) {
+        tamu::TTable t(verzeichnis, u"Patienten.DB"_s);
+        t.Open();
+        size_t n = 0;
+        for (t.First(); !t.Eof(); t.Next())
+            n += size_t(t.AlsText(u"Name"_s).size());
+        gSenke = gSenke + n;
+    });
     Einzeln("RecordCount of Befunde.DB (open, count, close)", 30, [&](int) {
         tamu::TTable t(verzeichnis, u"Befunde.DB"_s);
         t.Open();

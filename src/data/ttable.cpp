@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,6 +23,7 @@ struct TTable::Impl {
     QString ordnung = u"rowid"_s;
     // Reads one row by its rowid; prepared once per opening.
     std::unique_ptr<Anweisung> zeileNachId;
+    QHash<QString, std::shared_ptr<Anweisung>> anweisungen;
     int reiheIndex = -1; // result column of the order column
     Zustand zustand = Zustand::Geschlossen;
 
@@ -115,13 +117,26 @@ struct TTable::Impl {
         if (!wo.isEmpty())
             sql += u" WHERE "_s + wo.join(u" AND "_s);
         sql += u" ORDER BY "_s + ordnung + richtung + u", rowid"_s + richtung + u" LIMIT 1"_s;
-        Anweisung a(db, sql);
+        // Walking a table asks the same few questions again and again.
+        auto& eintrag = anweisungen[sql];
+        if (!eintrag)
+            eintrag = std::make_shared<Anweisung>(db, sql);
+        const std::shared_ptr<Anweisung> halter = eintrag;
+        if (anweisungen.size() > 32)
+            anweisungen.clear();
+        Anweisung& a = *halter;
         if (!a.gueltig()) {
             if (fehlerAufgetreten)
                 *fehlerAufgetreten = true;
             fehler = db.fehler();
+            anweisungen.remove(sql);
             return false;
         }
+        struct Zuruecksetzen {
+            Anweisung& a;
+            // Releases the read lock at once.
+            ~Zuruecksetzen() { a.zuruecksetzen(); }
+        } zuruecksetzen{a};
         int i = 1;
         for (const auto& w : filterWerte)
             a.binden(i++, w);
@@ -166,11 +181,13 @@ struct TTable::Impl {
         return rc == SQLITE_ROW;
     }
 
+    // Rows after (or before) the current one in row order; written so that
+    // the order index seeks to the place instead of scanning from the start.
     QString nachPosition(bool danach) const
     {
         const QString op = danach ? u">"_s : u"<"_s;
-        return u"("_s + ordnung + u' ' + op + u" ? OR ("_s + ordnung + u" = ? AND rowid "_s + op +
-               u" ?))"_s;
+        return u"("_s + ordnung + u' ' + op + u"= ? AND ("_s + ordnung + u' ' + op +
+               u" ? OR rowid "_s + op + u" ?))"_s;
     }
 
     QVariantList positionsWerte() const { return {reihe, reihe, rowid}; }
@@ -271,6 +288,7 @@ void TTable::Close()
     if (d->transaktion)
         Rollback();
     d->zeileNachId.reset();
+    d->anweisungen.clear();
     d->db.schliessen();
     d->zustand = Zustand::Geschlossen;
     d->hatZeile = false;
