@@ -265,6 +265,58 @@ TEST_F(TTableTest, EditPostCancelDeleteAndRefreshNotification)
     EXPECT_FALSE(t.Delete());
 }
 
+TEST_F(TTableTest, ATransactionWritesAllOrNothing)
+{
+    TTable t(dir.pfad(), u"Eintraege.DB"_s);
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.StartTransaction());
+    for (int i = 0; i < 3; ++i) {
+        t.Append();
+        t.SetzeText(u"Eintrag"_s, QString::number(i));
+        ASSERT_TRUE(t.Post());
+    }
+    EXPECT_EQ(t.RecordCount(), 3);
+    t.Close(); // without Commit
+    ASSERT_TRUE(t.Open());
+    EXPECT_EQ(t.RecordCount(), 0);
+    ASSERT_TRUE(t.StartTransaction());
+    t.Append();
+    t.SetzeText(u"Eintrag"_s, u"bleibt"_s);
+    ASSERT_TRUE(t.Post());
+    ASSERT_TRUE(t.Commit());
+    EXPECT_FALSE(t.Commit());
+    t.Close();
+    ASSERT_TRUE(t.Open());
+    EXPECT_EQ(Spalte(t, u"Eintrag"_s), QStringList{u"bleibt"_s});
+}
+
+TEST_F(TTableTest, EntriesOfOneMemoThroughItsFilter)
+{
+    // As the memo menus keep them: one table, a flag per memo, the rows of
+    // one memo shown through a filter and placed before the current one.
+    TTable t(dir.pfad(), u"Eintraege.DB"_s);
+    ASSERT_TRUE(t.Open());
+    auto eintrag = [&](const QString& text, bool a, bool davor) {
+        davor ? t.Insert() : t.Append();
+        t.SetzeBoolean(u"AMemo"_s, a);
+        t.SetzeBoolean(u"BMemo"_s, !a);
+        t.SetzeText(u"Eintrag"_s, text);
+        ASSERT_TRUE(t.Post());
+    };
+    eintrag(u"a1"_s, true, false);
+    eintrag(u"b1"_s, false, false);
+    eintrag(u"a2"_s, true, false);
+    t.setFilter(u"AMemo"_s);
+    ASSERT_TRUE(t.setFiltered(true));
+    ASSERT_TRUE(t.Locate(u"Eintrag"_s, u"a2"_s));
+    eintrag(u"vor a2"_s, true, true);
+    EXPECT_EQ(Spalte(t, u"Eintrag"_s), (QStringList{u"a1"_s, u"vor a2"_s, u"a2"_s}));
+    t.setFilter(u"BMemo"_s);
+    EXPECT_EQ(Spalte(t, u"Eintrag"_s), QStringList{u"b1"_s});
+    ASSERT_TRUE(t.setFiltered(false));
+    EXPECT_EQ(Spalte(t, u"Eintrag"_s), (QStringList{u"a1"_s, u"b1"_s, u"vor a2"_s, u"a2"_s}));
+}
+
 TEST_F(TTableTest, WalkingTheRows)
 {
     TTable t(dir.pfad(), u"Patienten.DB"_s);
