@@ -14,6 +14,46 @@ namespace tamu {
 
 using namespace intern;
 
+namespace {
+
+// One result row, kept compact: the values' texts one after the other and,
+// per column, where each ends and of which kind it is. A list of 50,000
+// reports then costs two allocations per row; values become QVariants only
+// when they are read.
+struct Zeile {
+    enum Art : quint32 { Null = 0, Ganzzahl = 1, Gleitkomma = 2, Text = 3 };
+    QByteArray daten;
+    std::vector<quint32> marken; // (end << 2) | kind
+
+    QVariant wert(size_t spalte) const
+    {
+        const quint32 m = marken[spalte];
+        const quint32 anfang = spalte == 0 ? 0 : marken[spalte - 1] >> 2;
+        const QByteArrayView text(daten.constData() + anfang, qsizetype((m >> 2) - anfang));
+        switch (m & 3) {
+        case Ganzzahl:
+            return QVariant(text.toLongLong());
+        case Gleitkomma:
+            return QVariant(text.toDouble());
+        case Text:
+            return QVariant(QString::fromUtf8(text));
+        default:
+            return QVariant();
+        }
+    }
+
+    std::vector<QVariant> werte() const
+    {
+        std::vector<QVariant> w;
+        w.reserve(marken.size());
+        for (size_t i = 0; i < marken.size(); ++i)
+            w.push_back(wert(i));
+        return w;
+    }
+};
+
+} // namespace
+
 struct TQuery::Impl {
     QString verzeichnis;
     QStringList sql;
@@ -21,7 +61,7 @@ struct TQuery::Impl {
     bool aktiv = false;
     QStringList namen;
     std::vector<FeldArt> arten;
-    std::vector<std::vector<QVariant>> zeilen;
+    std::vector<Zeile> zeilen;
     std::vector<int> sichtbar; // rows within the filter
     int pos = 0;               // index into sichtbar
     bool eof = true;
@@ -61,7 +101,7 @@ struct TQuery::Impl {
             if (!FilterBinden(*knoten, [this](const QString& n) { return index(n); }))
                 return fehlschlag(u"Ein Feld des Filters existiert nicht."_s);
             for (size_t i = 0; i < zeilen.size(); ++i) {
-                if (FilterPruefen(*knoten, zeilen[i]))
+                if (FilterPruefen(*knoten, zeilen[i].werte()))
                     sichtbar.push_back(int(i));
             }
         }
@@ -72,7 +112,7 @@ struct TQuery::Impl {
         return true;
     }
 
-    const std::vector<QVariant>* aktuelleZeile() const
+    const Zeile* aktuelleZeile() const
     {
         if (!aktiv || sichtbar.empty())
             return nullptr;
@@ -230,13 +270,37 @@ bool TQuery::Open()
         const char* typ = sqlite3_column_decltype(a->stmt(), i);
         arten.push_back(typ ? ArtZuTyp(QString::fromUtf8(typ), false) : FeldArt::Text);
     }
-    std::vector<std::vector<QVariant>> zeilen;
+    std::vector<Zeile> zeilen;
     int rc;
+    sqlite3_stmt* st = a->stmt();
     while ((rc = a->schritt()) == SQLITE_ROW) {
-        std::vector<QVariant> zeile;
-        zeile.reserve(genommen.size());
+        Zeile zeile;
+        zeile.marken.reserve(genommen.size());
+        qsizetype laenge = 0;
         for (int i : genommen)
-            zeile.push_back(a->wert(i));
+            laenge += sqlite3_column_bytes(st, i);
+        zeile.daten.reserve(laenge);
+        for (int i : genommen) {
+            quint32 art = Zeile::Text;
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_NULL:
+                art = Zeile::Null;
+                break;
+            case SQLITE_INTEGER:
+                art = Zeile::Ganzzahl;
+                break;
+            case SQLITE_FLOAT:
+                art = Zeile::Gleitkomma;
+                break;
+            default:
+                break;
+            }
+            if (art != Zeile::Null) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                zeile.daten.append(text, sqlite3_column_bytes(st, i));
+            }
+            zeile.marken.push_back(quint32(zeile.daten.size()) << 2 | art);
+        }
         zeilen.push_back(std::move(zeile));
     }
     if (rc != SQLITE_DONE)
@@ -405,7 +469,7 @@ bool TQuery::Locate(const QString& feld, const QString& wert, bool ohneGrossKlei
         return d->fehlschlag(u"Das Feld \"%1\" existiert nicht."_s.arg(feld));
     const auto vergleich = ohneGrossKlein ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (size_t i = 0; i < d->sichtbar.size(); ++i) {
-        const QVariant& z = d->zeilen[size_t(d->sichtbar[i])][size_t(s)];
+        const QVariant z = d->zeilen[size_t(d->sichtbar[i])].wert(size_t(s));
         const QString text = z.isNull() ? QString() : z.toString();
         if (text.compare(wert, vergleich) == 0) {
             d->pos = int(i);
@@ -422,7 +486,7 @@ QVariant TQuery::Wert(const QString& feld) const
     const int s = d->index(feld);
     if (!zeile || s < 0)
         return {};
-    return (*zeile)[size_t(s)];
+    return zeile->wert(size_t(s));
 }
 
 QString TQuery::AlsText(const QString& feld) const
@@ -458,7 +522,7 @@ QVariant TQuery::Zelle(int zeile, int spalte) const
     if (zeile < 0 || zeile >= int(d->sichtbar.size()) || spalte < 0 ||
         spalte >= int(d->namen.size()))
         return {};
-    return d->zeilen[size_t(d->sichtbar[size_t(zeile)])][size_t(spalte)];
+    return d->zeilen[size_t(d->sichtbar[size_t(zeile)])].wert(size_t(spalte));
 }
 
 QString TQuery::ZellText(int zeile, int spalte) const
