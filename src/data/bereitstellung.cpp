@@ -60,7 +60,8 @@ bool FeldInTabellePruefenUndAnlegen(const QString& spalte, const QString& typTex
 {
     TQuery abfrage(verzeichnis);
     abfrage.setSQL(u"select * from \""_s + tabellenDatei + u'"');
-    if (!abfrage.Open())
+    // The field names are all that is asked; the rows stay unread.
+    if (!abfrage.FelderLesen())
         return false;
     for (const auto& name : abfrage.feldNamen()) {
         if (name.toUpper() == spalte.toUpper())

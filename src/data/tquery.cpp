@@ -235,6 +235,16 @@ void TQuery::ParameterLeeren()
 
 bool TQuery::Open()
 {
+    return Ausfuehren(true);
+}
+
+bool TQuery::FelderLesen()
+{
+    return Ausfuehren(false);
+}
+
+bool TQuery::Ausfuehren(bool mitZeilen)
+{
     Close();
     QString f;
     const auto u = LokalSqlUebersetzen(d->sql.join(u'\n'), d->verzeichnis, &f);
@@ -269,6 +279,12 @@ bool TQuery::Open()
         namen << name;
         const char* typ = sqlite3_column_decltype(a->stmt(), i);
         arten.push_back(typ ? ArtZuTyp(QString::fromUtf8(typ), false) : FeldArt::Text);
+    }
+    if (!mitZeilen) {
+        d->namen = namen;
+        d->arten = std::move(arten);
+        d->fehler.clear();
+        return true;
     }
     std::vector<Zeile> zeilen;
     int rc;

@@ -37,6 +37,9 @@ public:
     void ParameterLeeren();
 
     bool Open();
+    // Only the result's field names (feldNamen), without reading a row;
+    // the query stays closed.
+    bool FelderLesen();
     bool ExecSQL();
     // Rows changed by the last ExecSQL().
     int geaenderteZeilen() const;
@@ -84,6 +87,8 @@ public:
     struct Impl;
 
 private:
+    bool Ausfuehren(bool mitZeilen);
+
     std::unique_ptr<Impl> d;
 };
 

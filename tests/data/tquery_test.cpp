@@ -197,6 +197,10 @@ TEST_F(LokalSqlTest, SchemaStatementsOfTheProgram)
     EXPECT_FALSE(q.FeldVorhanden(u"KVEdit"_s));
     EXPECT_FALSE(q.FeldVorhanden(u"_reihe"_s));
     q.Close();
+    ASSERT_TRUE(q.FelderLesen());
+    EXPECT_FALSE(q.Active());
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_TRUE(q.FeldVorhanden(u"BemerkungenMemo"_s));
     q.setSQL(uR"(Alter Table "Befunde.DB" Add KVEdit char(100))"_s);
     ASSERT_TRUE(q.ExecSQL()) << q.letzterFehler().toStdString();
     EXPECT_FALSE(q.ExecSQL()); // already there
