@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -463,6 +464,10 @@ void TMainForm::handlerVerbinden()
     verbinde("BeendenAction", [this] { BeendenActionExecute(); });
     verbinde("HilfeInhaltAction", [this] { HilfeInhaltActionExecute(); });
     verbinde("HilfeSuchenAction", [this] { HilfeSuchenActionExecute(); });
+    // F1 opens the same help file; the old help viewer's topic numbers
+    // have no counterpart in a file opened by its associated program.
+    auto* kontextHilfe = new QShortcut(QKeySequence::HelpContents, this);
+    connect(kontextHilfe, &QShortcut::activated, this, [this] { HilfeInhaltActionExecute(); });
     verbinde("RenkoAction", [this] { fensterZeigen("RenkoForm"); });
     verbinde("FragenAnregungenAction", [this] { fensterZeigen("FragenAnregungenForm"); });
     verbinde("VoreinstellungenAction", [this] { fensterZeigen("OptionsForm"); });

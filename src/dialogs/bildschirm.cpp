@@ -11,14 +11,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tamu {
 
-void BildschirmaufloesungPruefen(QWidget* fenster, int minHoehe, int minBreite) {
+void BildschirmaufloesungPruefen(QWidget* fenster, int minHoehe, int minBreite)
+{
     const QScreen* screen = fenster->screen();
     if (!screen)
         return;
     BildschirmaufloesungPruefen(fenster, minHoehe, minBreite, screen->availableGeometry().size());
 }
 
-void BildschirmaufloesungPruefen(QWidget* fenster, int minHoehe, int minBreite, QSize bildschirm) {
+void BildschirmaufloesungPruefen(QWidget* fenster, int minHoehe, int minBreite, QSize bildschirm)
+{
     if (bildschirm.height() >= fenster->height() && bildschirm.width() >= fenster->width())
         return;
     const auto statusBars = fenster->findChildren<QStatusBar*>();
@@ -40,12 +42,12 @@ void BildschirmaufloesungPruefen(QWidget* fenster, int minHoehe, int minBreite, 
 
     // Children under a layout follow the window; only free-standing ones are
     // placed by hand, and never a tool bar.
-    if (fenster->layout())
-        return;
+    QLayout* layout = fenster->layout();
     int behandelt = 0;
     for (QObject* kind : fenster->children()) {
         auto* w = qobject_cast<QWidget*>(kind);
-        if (!w || w->isWindow() || qobject_cast<QToolBar*>(w) || ++behandelt > 400)
+        if (!w || w->isWindow() || qobject_cast<QToolBar*>(w) ||
+            (layout && layout->indexOf(w) >= 0) || ++behandelt > 400)
             continue;
         const QRect g = w->geometry();
         w->setGeometry(int(std::lround(g.left() * fx)), int(std::lround(g.top() * fy)),

@@ -134,7 +134,7 @@ TEST_F(Lebenszyklus, SpeichernUndLadenJedesSteuerelements)
             f().WertSetzen(s, i % 3 != 0);
             break;
         case SteuerelementArt::Memo:
-            f().WertSetzen(s, QString(Name(s) + u"\nÄrger über Öl – ß ✓ 日本\n\n  Ende "_s));
+            f().WertSetzen(s, QString(Name(s) + u"\nÄrger über Öl – ß ✓ 日本 𝄞 😀\n\n  Ende "_s));
             break;
         case SteuerelementArt::DatumEdit:
             // Later controls get earlier dates, so that no end lies before the begin.
