@@ -278,6 +278,11 @@ std::optional<Uebersetzung> Sonderfall(const std::vector<Token>& t, const std::v
 
 } // namespace
 
+QString ReihenMarke(const QString& alias)
+{
+    return u"\u0002"_s + alias + u"\u0002"_s;
+}
+
 QString SpaltenMarke(const QString& schema)
 {
     return u"\u0001"_s + schema + u"\u0001"_s;
@@ -342,6 +347,10 @@ std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QStri
     int tiefe = 0;
     bool inOrder = false;
     int orderTiefe = -1;
+    // A plain select over one table delivers its rows in the table's order.
+    int tabellenOben = 0;
+    QString aliasOben;
+    bool eigeneOrdnung = false;
     for (size_t k = 0; k < b.size(); ++k) {
         const size_t i = b[k];
         const Token& z = t[i];
@@ -378,6 +387,10 @@ std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QStri
                            danach->art == Token::Art::Doppelt);
             if (istSelect && inFrom && !hatAlias)
                 aus[i] += u" AS "_s + SqlName(Stamm(z.text));
+            if (istSelect && inFrom && tiefe == 0) {
+                ++tabellenOben;
+                aliasOben = hatAlias ? danach->text : Stamm(z.text);
+            }
             // "insert into X values/select" without a column list means the
             // visible columns; the order column must not take a value.
             if (vorher && IstWort(*vorher, "into") && danach &&
@@ -385,6 +398,11 @@ std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QStri
                 aus[i] += u' ' + SpaltenMarke(schema);
             continue;
         }
+        if (z.art == Token::Art::Name && tiefe == 0 &&
+            (IstWort(z, "order") || IstWort(z, "group") || IstWort(z, "union") ||
+             IstWort(z, "distinct") || IstWort(z, "limit") || IstWort(z, "having") ||
+             IstWort(z, "except") || IstWort(z, "intersect")))
+            eigeneOrdnung = true;
         if (z.art == Token::Art::Name) {
             if (IstWort(z, "from")) {
                 erwarteTabelle = true;
@@ -527,6 +545,8 @@ std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QStri
     QString sql;
     for (size_t i = 0; i < t.size(); ++i)
         sql += vor[i] + aus[i] + nach[i];
+    if (istSelect && tabellenOben == 1 && u.dateien.size() == 1 && !eigeneOrdnung)
+        sql += ReihenMarke(aliasOben);
     u.sql = sql;
     if (u.dateien.isEmpty() && !istSelect) {
         *fehler = u"Die SQL-Anweisung nennt keine Tabelle."_s;

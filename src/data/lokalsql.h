@@ -28,6 +28,10 @@ std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QStri
 // statement, to be filled in once the file is open.
 QString SpaltenMarke(const QString& schema);
 
+// Stands at the end of a plain select over one table: " ORDER BY" its
+// order column, when the table has one.
+QString ReihenMarke(const QString& alias);
+
 // "Character(100)" -> "CHAR(100)", "Boolean" -> "BOOLEAN", "Blob(3)" -> memo...
 QString TypUebersetzen(const QString& typ);
 

@@ -138,6 +138,18 @@ struct TQuery::Impl {
                 namen << SqlName(s.name);
             sql.replace(marke, u'(' + namen.join(u", "_s) + u')');
         }
+        if (sql.endsWith(u'\u0002')) {
+            const qsizetype anfang = sql.lastIndexOf(u'\u0002', sql.size() - 2);
+            const QString alias = sql.mid(anfang + 1, sql.size() - anfang - 2);
+            bool hatReihe = false;
+            bool gefunden = false;
+            SpaltenLesen(db, u"main"_s, &hatReihe, &gefunden);
+            if (!gefunden)
+                return fehlschlag(db.fehler());
+            sql.truncate(anfang);
+            if (hatReihe)
+                sql += u" ORDER BY "_s + SqlName(alias) + u'.' + QLatin1StringView(kReihenSpalte);
+        }
         a = std::make_unique<Anweisung>(db, sql);
         if (!a->gueltig())
             return fehlschlag(db.fehler());

@@ -151,6 +151,17 @@ TEST_F(TTableTest, InsertPlacesTheRowBeforeTheCurrentOneAppendLast)
     t.Close();
     ASSERT_TRUE(t.Open());
     EXPECT_EQ(Spalte(t, u"Eintrag"_s), werte);
+    TQuery q(dir.pfad());
+    q.setSQL(uR"(select Eintrag from "Eintraege.DB")"_s);
+    ASSERT_TRUE(q.Open()) << q.letzterFehler().toStdString();
+    QStringList gelesen;
+    for (int i = 0; i < q.RecordCount(); ++i)
+        gelesen << q.ZellText(i, 0);
+    EXPECT_EQ(gelesen, werte);
+    q.setSQL(
+        uR"(select e.Eintrag from "Eintraege.DB" e where e.AMemo = False or e.AMemo is null)"_s);
+    ASSERT_TRUE(q.Open()) << q.letzterFehler().toStdString();
+    EXPECT_EQ(q.ZellText(0, 0), u"ganz vorn"_s);
 }
 
 TEST_F(TTableTest, FiltersOfTheLanguageAndTheirFailures)
