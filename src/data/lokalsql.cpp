@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <set>
 #include <vector>
@@ -347,6 +348,36 @@ std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QStri
     int tiefe = 0;
     bool inOrder = false;
     int orderTiefe = -1;
+    // Qualified columns of the select list without an alias, by their name.
+    QHash<QString, QString> Ausgabespalten;
+    if (istSelect) {
+        int t0 = 0;
+        std::vector<size_t> eintrag;
+        auto merken = [&]() {
+            if (eintrag.size() == 3 && t[eintrag[0]].art == Token::Art::Name &&
+                t[eintrag[1]].text == u"."_s && t[eintrag[2]].art == Token::Art::Name) {
+                const QString name = t[eintrag[2]].text.toLower();
+                if (!Ausgabespalten.contains(name))
+                    Ausgabespalten.insert(name, t[eintrag[0]].text + u'.' + t[eintrag[2]].text);
+            }
+            eintrag.clear();
+        };
+        for (size_t k = 1; k < b.size(); ++k) {
+            const Token& z = t[b[k]];
+            if (z.text == u"("_s)
+                ++t0;
+            else if (z.text == u")"_s)
+                --t0;
+            if (t0 == 0 && IstWort(z, "from"))
+                break;
+            if (t0 == 0 && z.text == u","_s) {
+                merken();
+                continue;
+            }
+            eintrag.push_back(b[k]);
+        }
+        merken();
+    }
     // A plain select over one table delivers its rows in the table's order.
     int tabellenOben = 0;
     QString aliasOben;
@@ -432,6 +463,14 @@ std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QStri
                 vor[i] = u"COLLATE DEUTSCH "_s;
             }
             aus[i] = z.text;
+            // "order by Geburtstag" means the listed b.Geburtstag, even when
+            // another joined table has a column of that name too.
+            if (inOrder && tiefe == 0 && !qualifiziert &&
+                !(danach && (danach->text == u"."_s || danach->text == u"("_s))) {
+                const auto gelistet = Ausgabespalten.constFind(z.text.toLower());
+                if (gelistet != Ausgabespalten.cend())
+                    aus[i] = *gelistet;
+            }
             continue;
         }
         if (z.art == Token::Art::Zeichen && z.text == u","_s) {

@@ -49,7 +49,7 @@ protected:
             uR"(create table "Patienten.DB" (PatientenID AutoInc, PatientenNummer Character(20), Name Character(40), VorName Character(40), Titel Character(20), Geburtstag Character(10), Strasse Character(40), Hausnummer Character(10), PLZ Character(10), Ort Character(40), Telefonnummer1 Character(30), Telefonnummer2 Character(30), Faxnummer Character(30), Email Character(60)))"_s);
         Ausfuehren(
             v,
-            uR"(create table "Aerzte.DB" (ArztID AutoInc, ArztNummer Character(20), PraxisName Character(60), ArztName Character(40), ArztVorName Character(40), ArztTitel Character(20), PraxisStrasse Character(40), PraxisHausnummer Character(10), PraxisPLZ Character(10), PraxisOrt Character(40), ArztTelefonnummer1 Character(30), ArztTelefonnummer2 Character(30), ArztFaxnummer Character(30), ArztEmail Character(60)))"_s);
+            uR"(create table "Aerzte.DB" (ArztID AutoInc, ArztNummer Character(20), PraxisName Character(60), ArztName Character(40), ArztVorName Character(40), ArztTitel Character(20), Geburtstag Character(10), PraxisStrasse Character(40), PraxisHausnummer Character(10), PraxisPLZ Character(10), PraxisOrt Character(40), ArztTelefonnummer1 Character(30), ArztTelefonnummer2 Character(30), ArztFaxnummer Character(30), ArztEmail Character(60)))"_s);
         Ausfuehren(
             v,
             uR"(create table "Eintraege.DB" (Eintrag Character(255), BemerkungenMemo Boolean, DyslalieBemerkungMemo Boolean))"_s);
@@ -135,6 +135,10 @@ TEST_F(LokalSqlTest, TheStatementsOfTheProgramRunAsWritten)
           u"4|4|Özdemir|||||Özdemir, ||P 3||Praxis am Park|Schmidt, Eva|A1||||"_s}},
         {{browser1, browser2, browser3, browser4, u" order by BefundID desc"_s},
          {u"skip-header"_s, u"4"_s, u"2"_s, u"1"_s}},
+        // Geburtstag is a column of the patients and of the doctors: the
+        // listed one counts.
+        {{browser1, browser2, browser3, browser4, u" order by geburtstag desc"_s},
+         {u"skip-header"_s, u"2"_s, u"1"_s, u"4"_s}},
         {{patienten, uR"(from "Patienten.db")"_s, u" order by PName desc"_s},
          {u"PatientenID|PatientenNummer|PName|Titel|Geburtstag|Telefonnummer1|Telefonnummer2|Faxnummer|Email|Strasse|Ort"_s,
           u"3|P 3|Özdemir, ||||||| | "_s,
