@@ -118,7 +118,12 @@ create table "Befunde.DB" (
     SonstigeSymptomeMemo Blob(1),
     BemerkungenMemo Blob(1)
 );
-create index BefundeBeschreibung on "Befunde.DB" (Beschreibung);
+-- The plain save finds its report by description without regard to case.
+create index BefundeBeschreibung on "Befunde.DB" (Beschreibung collate DEUTSCH_NOCASE);
+-- The two combo lists are the distinct values of these columns, refilled
+-- after every save and load.
+create index BefundeDiagnose on "Befunde.DB" (LogopDiagnoseComboBox);
+create index BefundeSonstigeSt on "Befunde.DB" (SonstigeStComboBox);
 -- Look-ups by patient, and everything the report browser lists, so that
 -- the browser reads the index instead of the whole reports.
 create index BefundeListe on "Befunde.DB" (PatientenID, ArztID, BefundIDmanuell, Beschreibung, LogopDiagnoseComboBox, Therapiebeginn, F14TherapieEndeEdit, F14TherapieAbbruchEdit, F14BefundDatumEdit, BefundDatum, ErstverordnungDatum, Aenderungsdatum);
