@@ -55,6 +55,11 @@ namespace {
 
 constexpr QSize entworfeneGroesse(827, 624);
 
+void NochNichtVerfuegbar()
+{
+    InfoMeldung(u"Diese Funktion steht in dieser Version noch nicht zur Verfügung."_s);
+}
+
 } // namespace
 
 TMainForm::TMainForm(const QString& programmVerzeichnis, const QString& basis, QWidget* parent)
@@ -471,6 +476,13 @@ void TMainForm::handlerVerbinden()
     verbinde("RenkoAction", [this] { fensterZeigen("RenkoForm"); });
     verbinde("FragenAnregungenAction", [this] { fensterZeigen("FragenAnregungenForm"); });
     verbinde("VoreinstellungenAction", [this] { fensterZeigen("OptionsForm"); });
+    // Printing, documents and the exchange of master data come with later
+    // versions; until then their commands say so instead of doing nothing.
+    for (const char* name :
+         {"BefundDruckenAction", "BefundWordDateiOeffnenAction", "BefundInWordNeuGenerierenAction",
+          "AerzteExportierenAction", "PatientenExportierenAction", "AerzteImportierenAction",
+          "PatientenImportierenAction"})
+        verbinde(name, [] { NochNichtVerfuegbar(); });
 
     // The standard edit actions act on the focused text control.
     const auto aufFokus = [this](const char* name, auto zeile, auto memo, auto text) {

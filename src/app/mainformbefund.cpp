@@ -437,7 +437,9 @@ BefundKontext TMainForm::befundKontext()
     k.befundLaden = [this](const QString& id) { return BefundLaden(id); };
     k.befundLoeschen = [this](const QString& id) { return BefundLoeschen(id); };
     k.wordAktiv = [this] { return BefundWordDateiOeffnenAction->isEnabled(); };
-    k.wordDateiOeffnen = [](const QString&) {};
+    k.wordDateiOeffnen = [](const QString&) {
+        InfoMeldung(u"Diese Funktion steht in dieser Version noch nicht zur Verfügung."_s);
+    };
     return k;
 }
 
