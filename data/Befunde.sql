@@ -128,3 +128,6 @@ create index BefundeSonstigeSt on "Befunde.DB" (SonstigeStComboBox);
 -- the browser reads the index instead of the whole reports.
 create index BefundeListe on "Befunde.DB" (PatientenID, ArztID, BefundIDmanuell, Beschreibung, LogopDiagnoseComboBox, Therapiebeginn, F14TherapieEndeEdit, F14TherapieAbbruchEdit, F14BefundDatumEdit, BefundDatum, ErstverordnungDatum, Aenderungsdatum);
 create index BefundeArzt on "Befunde.DB" (ArztID);
+-- The report browser opens sorted by description: read in index order, the
+-- reports need no sorting.
+create index BefundeNachBeschreibung on "Befunde.DB" (Beschreibung collate DEUTSCH, PatientenID, ArztID, BefundIDmanuell, LogopDiagnoseComboBox, Therapiebeginn, F14TherapieEndeEdit, F14TherapieAbbruchEdit, F14BefundDatumEdit, BefundDatum, ErstverordnungDatum, Aenderungsdatum);
