@@ -5,6 +5,7 @@
 #include "data/felder.h"
 #include "dialogs/bildschirm.h"
 #include "dialogs/querymodell.h"
+#include "dialogs/vorauswahl.h"
 #include "masterdata/patientoderarztdetailsform.h"
 #include "ui_patientoderarztbearbform.h"
 
@@ -12,7 +13,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
-#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,19 +25,6 @@ QAction* Trenner(QObject* parent)
     auto* a = new QAction(parent);
     a->setSeparator(true);
     return a;
-}
-
-// Each distinct value once, in the order of a sorted list: equal texts have
-// to stand together, so ties of the case-blind order go by exact order.
-QStringList WerteListe(QStringList werte)
-{
-    werte << u" "_s;
-    std::sort(werte.begin(), werte.end(), [](const QString& a, const QString& b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
-    return werte;
 }
 
 } // namespace
@@ -269,78 +256,31 @@ QString TPatientOderArztBearbForm::aktuellerSchluessel() const
 
 void TPatientOderArztBearbForm::SpaltenComboBoxAufbauen()
 {
-    {
-        const QSignalBlocker stumm1(ui->SpaltenComboBox);
-        const QSignalBlocker stumm2(ui->InhalteComboBox);
-        const QSignalBlocker stumm3(ui->OperatorComboBox);
-        ui->SpaltenComboBox->clear();
-        ui->SpaltenComboBox->addItem(u" "_s);
-        const QString prg = prgDatenVerzeichnis();
-        for (int spalte = 0; spalte < modell_->columnCount(); ++spalte) {
-            if (!ui->DBGrid1->isColumnHidden(spalte))
-                ui->SpaltenComboBox->addItem(
-                    ZuordnungFeldNameUndBezeichnung(prg, modell_->feldName(spalte), false, false));
-        }
-        ui->SpaltenComboBox->setCurrentIndex(0);
-        ui->InhalteComboBox->clear();
-        ui->InhalteComboBox->setEditText(QString());
-        ui->OperatorComboBox->setCurrentIndex(0);
-    }
+    VorauswahlAufbauen(ui->SpaltenComboBox, ui->OperatorComboBox, ui->InhalteComboBox, ui->DBGrid1,
+                       *modell_, prgDatenVerzeichnis());
     VorauswahlChange();
 }
 
 void TPatientOderArztBearbForm::SpaltenComboBoxChange()
 {
     FilterLoesen();
-    const QString lang = ui->SpaltenComboBox->currentText();
-    QStringList werte;
-    if (!Trimmen(lang).isEmpty()) {
-        const QString feld =
-            ZuordnungFeldNameUndBezeichnung(prgDatenVerzeichnis(), lang, true, false);
-        TQuery q(stammdatenVerzeichnis());
-        q.SQL() = query_.SQL();
-        if (q.Open()) {
-            for (bool weiter = q.First(); weiter && !q.Eof(); weiter = q.Next()) {
-                const QString wert = Trimmen(q.AlsText(feld));
-                if (!wert.isEmpty())
-                    werte << wert;
-            }
-        }
-    }
-    {
-        const QSignalBlocker stumm(ui->InhalteComboBox);
-        const QString text = ui->InhalteComboBox->currentText();
-        ui->InhalteComboBox->clear();
-        ui->InhalteComboBox->addItems(WerteListe(werte));
-        ui->InhalteComboBox->setCurrentIndex(-1);
-        ui->InhalteComboBox->setEditText(text);
-    }
-    if (Trimmen(ui->OperatorComboBox->currentText()).isEmpty() && !Trimmen(lang).isEmpty()) {
-        const QSignalBlocker stumm(ui->OperatorComboBox);
-        ui->OperatorComboBox->setCurrentIndex(ui->OperatorComboBox->findText(u"="_s));
-    }
+    const QString feld = VorauswahlFeld(ui->SpaltenComboBox, prgDatenVerzeichnis());
+    VorauswahlInhalteSetzen(ui->InhalteComboBox, VorauswahlWerte(query_, feld),
+                            ui->InhalteComboBox->currentText());
+    VorauswahlOperatorVorschlagen(ui->SpaltenComboBox, ui->OperatorComboBox);
     VorauswahlChange();
 }
 
 void TPatientOderArztBearbForm::VorauswahlChange()
 {
     FilterLoesen();
-    ui->FilternSpeedButton->setEnabled(!Trimmen(ui->SpaltenComboBox->currentText()).isEmpty() &&
-                                       !Trimmen(ui->InhalteComboBox->currentText()).isEmpty() &&
-                                       !Trimmen(ui->OperatorComboBox->currentText()).isEmpty());
+    ui->FilternSpeedButton->setEnabled(
+        VorauswahlVollstaendig(ui->SpaltenComboBox, ui->OperatorComboBox, ui->InhalteComboBox));
 }
 
 void TPatientOderArztBearbForm::FilterLoesen()
 {
-    if (ui->FilternSpeedButton->isChecked()) {
-        const QSignalBlocker stumm(ui->FilternSpeedButton);
-        ui->FilternSpeedButton->setChecked(false);
-    }
-    if (!query_.Filtered() && query_.Filter().isEmpty())
-        return;
-    query_.setFiltered(false);
-    query_.setFilter(QString());
-    if (!query_.Active())
+    if (!VorauswahlAufheben(ui->FilternSpeedButton, query_) || !query_.Active())
         return;
     modell_->neuLaden();
     GridFormatieren();
@@ -352,15 +292,11 @@ void TPatientOderArztBearbForm::FilterLoesen()
 void TPatientOderArztBearbForm::FilternSpeedButtonClick()
 {
     if (ui->FilternSpeedButton->isChecked()) {
-        QString wert = ui->InhalteComboBox->currentText();
-        wert.replace(u"'"_s, u"''"_s);
-        const QString feld = ZuordnungFeldNameUndBezeichnung(
-            prgDatenVerzeichnis(), ui->SpaltenComboBox->currentText(), true, false);
-        query_.setFilter(feld + ui->OperatorComboBox->currentText() + u'\'' + wert + u'\'');
-        if (!query_.setFiltered(true)) {
+        const QString filter = VorauswahlFilterText(
+            VorauswahlFeld(ui->SpaltenComboBox, prgDatenVerzeichnis()),
+            ui->OperatorComboBox->currentText(), ui->InhalteComboBox->currentText());
+        if (!VorauswahlAnwenden(query_, filter)) {
             FehlerMeldung(u"Die Vorauswahl ist ungültig."_s);
-            query_.setFiltered(false);
-            query_.setFilter(QString());
             const QSignalBlocker stumm(ui->FilternSpeedButton);
             ui->FilternSpeedButton->setChecked(false);
         }

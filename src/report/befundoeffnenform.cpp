@@ -7,6 +7,7 @@
 #include "data/felder.h"
 #include "dialogs/bildschirm.h"
 #include "dialogs/querymodell.h"
+#include "dialogs/vorauswahl.h"
 #include "report/befundformular.h"
 #include "ui_befundoeffnenform.h"
 
@@ -297,27 +298,15 @@ void TBefundOeffnenForm::showEvent(QShowEvent* ereignis)
     spalten_.clear();
     SQLDefinieren(u"Beschreibung"_s, true, false);
 
-    {
+    VorauswahlAufbauen(ui->SpaltenComboBox, ui->OperatorComboBox, ui->InhalteComboBox, ui->DBGrid1,
+                       *modell_, prgDaten());
+    if (filterAn) {
         const QSignalBlocker b1(ui->SpaltenComboBox);
         const QSignalBlocker b2(ui->OperatorComboBox);
         const QSignalBlocker b3(ui->InhalteComboBox);
-        ui->SpaltenComboBox->clear();
-        ui->SpaltenComboBox->addItem(u" "_s);
-        const QString prg = prgDaten();
-        for (int i = 0; i < modell_->columnCount(); ++i) {
-            if (!ui->DBGrid1->isColumnHidden(i))
-                ui->SpaltenComboBox->addItem(
-                    ZuordnungFeldNameUndBezeichnung(prg, modell_->feldName(i), false, false));
-        }
-        ui->SpaltenComboBox->setCurrentIndex(0);
-        ui->InhalteComboBox->clear();
-        ui->InhalteComboBox->setEditText(QString());
-        ui->OperatorComboBox->setCurrentIndex(0);
-        if (filterAn) {
-            ui->SpaltenComboBox->setCurrentIndex(qMax(0, ui->SpaltenComboBox->findText(spalte)));
-            ui->OperatorComboBox->setCurrentIndex(qMax(0, ui->OperatorComboBox->findText(op)));
-            ui->InhalteComboBox->setEditText(wert);
-        }
+        ui->SpaltenComboBox->setCurrentIndex(qMax(0, ui->SpaltenComboBox->findText(spalte)));
+        ui->OperatorComboBox->setCurrentIndex(qMax(0, ui->OperatorComboBox->findText(op)));
+        ui->InhalteComboBox->setEditText(wert);
     }
     ui->FilternSpeedButton->setEnabled(filterAn);
     ui->FilternSpeedButton->setChecked(filterAn);
@@ -413,54 +402,25 @@ void TBefundOeffnenForm::InWordOeffnenActionExecute()
 
 void TBefundOeffnenForm::FilterAufheben()
 {
-    {
-        const QSignalBlocker b(ui->FilternSpeedButton);
-        ui->FilternSpeedButton->setChecked(false);
-    }
-    const bool warGefiltert = query_.Filtered();
-    query_.setFiltered(false);
-    query_.setFilter(QString());
-    if (warGefiltert && query_.Active())
+    if (VorauswahlAufheben(ui->FilternSpeedButton, query_) && query_.Active())
         ErgebnisNeuLaden(true);
 }
 
 void TBefundOeffnenForm::FilternSpeedButtonAktivieren()
 {
     FilterAufheben();
-    ui->FilternSpeedButton->setEnabled(!Trimmen(ui->SpaltenComboBox->currentText()).isEmpty() &&
-                                       !Trimmen(ui->InhalteComboBox->currentText()).isEmpty() &&
-                                       !Trimmen(ui->OperatorComboBox->currentText()).isEmpty());
+    ui->FilternSpeedButton->setEnabled(
+        VorauswahlVollstaendig(ui->SpaltenComboBox, ui->OperatorComboBox, ui->InhalteComboBox));
 }
 
 void TBefundOeffnenForm::SpaltenComboBoxChange()
 {
     FilterAufheben();
     if (query_.Active()) {
-        const QSignalBlocker b(ui->InhalteComboBox);
-        ui->InhalteComboBox->clear();
-        const QString feld = ZuordnungFeldNameUndBezeichnung(
-            prgDaten(), ui->SpaltenComboBox->currentText(), true, false);
-        QStringList werte;
-        TQuery alle(query_.verzeichnis());
-        alle.SQL() = query_.SQL();
-        if (!Trimmen(feld).isEmpty() && alle.Open()) {
-            const int spalte = alle.feldIndex(feld);
-            for (int i = 0; spalte >= 0 && i < alle.RecordCount(); ++i) {
-                const QString wert = Trimmen(alle.ZellText(i, spalte));
-                if (!wert.isEmpty())
-                    werte << wert;
-            }
-        }
-        werte.sort(Qt::CaseInsensitive);
-        werte.removeDuplicates();
-        ui->InhalteComboBox->addItem(u" "_s);
-        ui->InhalteComboBox->addItems(werte);
-        ui->InhalteComboBox->setCurrentIndex(-1);
-        ui->InhalteComboBox->setEditText(QString());
+        const QString feld = VorauswahlFeld(ui->SpaltenComboBox, prgDaten());
+        VorauswahlInhalteSetzen(ui->InhalteComboBox, VorauswahlWerte(query_, feld), QString());
     }
-    if (Trimmen(ui->OperatorComboBox->currentText()).isEmpty() &&
-        !Trimmen(ui->SpaltenComboBox->currentText()).isEmpty())
-        ui->OperatorComboBox->setCurrentIndex(ui->OperatorComboBox->findText(u"="_s));
+    VorauswahlOperatorVorschlagen(ui->SpaltenComboBox, ui->OperatorComboBox);
     FilternSpeedButtonAktivieren();
 }
 
@@ -470,19 +430,14 @@ void TBefundOeffnenForm::FilternSpeedButtonClick()
         FilterAufheben();
         return;
     }
-    const QString feld = ZuordnungFeldNameUndBezeichnung(
-        prgDaten(), ui->SpaltenComboBox->currentText(), true, false);
-    QString wert = ui->InhalteComboBox->currentText();
-    wert.replace(u'\'', u"''"_s);
-    query_.setFilter(feld + ui->OperatorComboBox->currentText() + u'\'' + wert + u'\'');
-    if (!query_.setFiltered(true)) {
+    const QString filter = VorauswahlFilterText(VorauswahlFeld(ui->SpaltenComboBox, prgDaten()),
+                                                ui->OperatorComboBox->currentText(),
+                                                ui->InhalteComboBox->currentText());
+    if (!VorauswahlAnwenden(query_, filter)) {
         FehlerMeldung(u"Die Vorauswahl ist ungültig."_s);
-        query_.setFiltered(false);
         const QSignalBlocker b(ui->FilternSpeedButton);
         ui->FilternSpeedButton->setChecked(false);
     }
-    if (!query_.Filtered())
-        query_.setFilter(QString());
     ErgebnisNeuLaden(true);
     ui->DBGrid1->setFocus();
 }
