@@ -1,12 +1,6 @@
-#include "core/einstellungen.h"
+#include "befunddialogfixture.h"
 #include "core/parameterdatei.h"
-#include "data/tquery.h"
-#include "data/ttable.h"
-#include "report/befundformular.h"
 #include "report/befundoeffnenform.h"
-#include "scripteddialogservice.h"
-#include "standarddaten.h"
-#include "tempverzeichnis.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,35 +19,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os)
-{
-    *os << '{' << l.join(u", "_s).toStdString() << '}';
-}
-QT_END_NAMESPACE
-
 namespace tamu {
 namespace {
 
-void Ausfuehren(const QString& verzeichnis, const QString& sql)
-{
-    TQuery q(verzeichnis);
-    q.setSQL(sql);
-    ASSERT_TRUE(q.ExecSQL()) << q.letzterFehler().toStdString() << " in " << sql.toStdString();
-}
-
-class BefundOeffnenFormTest : public ::testing::Test {
+class BefundOeffnenFormTest : public test::BefundDialogTest<TBefundOeffnenForm> {
 protected:
     void SetUp() override
     {
-        test::StandardDatenKopieren(daten.pfad());
-        verzeichnisse.PrgDatenVerzeichnis = test::StandardPrgDatenVerzeichnis();
-        verzeichnisse.ParameterDatei = daten.datei(u"Duzer.ini"_s);
-        parameter.StammdatenVerzeichnis = daten.pfad();
+        BefundDialogTest::SetUp();
         const QString v = daten.pfad();
         Ausfuehren(
             v,
@@ -78,23 +51,10 @@ protected:
             v,
             uR"(insert into "Befunde.DB" (BefundIDmanuell, Beschreibung, ArztID, PatientenID, LogopDiagnoseComboBox) values ("4", "Abschluss", "1", "1", "Dyslalie"))"_s);
 
-        BefundKontext k;
-        k.verzeichnisse = &verzeichnisse;
-        k.parameter = &parameter;
-        k.formular = &formular;
-        k.aktuelleBefundID = [this] { return aktuelleBefundID; };
-        k.befundNeu = [this] {
-            aufrufe << u"befundNeu"_s;
-            aktuelleBefundID.clear();
-        };
+        BefundKontext k = kontext();
         k.befundLaden = [this](const QString& id) {
             aufrufe << u"befundLaden "_s + id;
             return true;
-        };
-        k.befundLoeschen = [this](const QString& id) {
-            aufrufe << u"befundLoeschen "_s + id;
-            TTable t(daten.pfad(), u"Befunde.db"_s);
-            return t.Open() && t.Locate(u"BefundID"_s, id) && t.Delete();
         };
         k.wordAktiv = [this] { return wordAktiv; };
         k.wordDateiOeffnen = [this](const QString& id) { aufrufe << u"word "_s + id; };
@@ -110,20 +70,8 @@ protected:
         ASSERT_TRUE(ParameterSchreiben(datei, u"BefundOeffnenDataKind_F"_s, f));
     }
 
-    template <class T> T* el(const char16_t* name) const
-    {
-        T* w = dialog.findChild<T*>(QString::fromUtf16(name));
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
     QCheckBox* box(const char16_t* name) const { return el<QCheckBox>(name); }
     QString text(const char16_t* label) const { return el<QLabel>(label)->text(); }
-
-    void zeigen()
-    {
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    }
 
     QStringList sichtbareFelder() const
     {
@@ -167,15 +115,11 @@ protected:
 
     void titelKlicken(const QString& feld)
     {
-        QHeaderView* h = dialog.grid()->horizontalHeader();
         const int c = spalte(feld);
-        ASSERT_FALSE(h->isSectionHidden(c)) << feld.toStdString();
+        ASSERT_FALSE(dialog.grid()->horizontalHeader()->isSectionHidden(c)) << feld.toStdString();
         dialog.grid()->scrollTo(dialog.grid()->model()->index(0, c));
         QApplication::processEvents();
-        // Well inside the section, away from the resize grips.
-
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                          QPoint(h->sectionViewportPosition(c) + 12, h->height() / 2));
+        BefundDialogTest::titelKlicken(c);
     }
 
     // The pre-selection as the user makes it: a column from the list, an
@@ -202,15 +146,7 @@ protected:
         QTest::mouseClick(knopf, Qt::LeftButton);
     }
 
-    test::ScriptedDialogService dialoge;
-    test::TempVerzeichnis daten;
-    Programmverzeichnisse verzeichnisse;
-    Laufzeitparameter parameter;
-    TBefundFormular formular;
-    TBefundOeffnenForm dialog;
-    QString aktuelleBefundID;
     bool wordAktiv = true;
-    QStringList aufrufe;
 };
 
 TEST_F(BefundOeffnenFormTest, OpensSortedByDescriptionDescendingWithoutOrphans)

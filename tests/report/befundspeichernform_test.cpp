@@ -1,12 +1,6 @@
-#include "core/einstellungen.h"
-#include "data/tquery.h"
-#include "data/ttable.h"
+#include "befunddialogfixture.h"
 #include "dialogs/querymodell.h"
-#include "report/befundformular.h"
 #include "report/befundspeichernform.h"
-#include "scripteddialogservice.h"
-#include "standarddaten.h"
-#include "tempverzeichnis.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,26 +16,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os)
-{
-    *os << '{' << l.join(u", "_s).toStdString() << '}';
-}
-QT_END_NAMESPACE
-
 namespace tamu {
 namespace {
-
-void Ausfuehren(const QString& verzeichnis, const QString& sql)
-{
-    TQuery q(verzeichnis);
-    q.setSQL(sql);
-    ASSERT_TRUE(q.ExecSQL()) << q.letzterFehler().toStdString() << " in " << sql.toStdString();
-}
 
 struct Gespeichert {
     QString beschreibung;
@@ -49,14 +25,11 @@ struct Gespeichert {
     bool ueberschreiben;
 };
 
-class BefundSpeichernFormTest : public ::testing::Test {
+class BefundSpeichernFormTest : public test::BefundDialogTest<TBefundSpeichernForm> {
 protected:
     void SetUp() override
     {
-        test::StandardDatenKopieren(daten.pfad());
-        verzeichnisse.PrgDatenVerzeichnis = test::StandardPrgDatenVerzeichnis();
-        verzeichnisse.ParameterDatei = daten.datei(u"Duzer.ini"_s);
-        parameter.StammdatenVerzeichnis = daten.pfad();
+        BefundDialogTest::SetUp();
         const QString v = daten.pfad();
         Ausfuehren(
             v,
@@ -68,26 +41,13 @@ protected:
              {u"Erstbefund", u"erstbefund (1)", u"Abschluss", u"Zwischenbericht"})
             befundAnlegen(QString::fromUtf16(b));
 
-        BefundKontext k;
-        k.verzeichnisse = &verzeichnisse;
-        k.parameter = &parameter;
-        k.formular = &formular;
-        k.aktuelleBefundID = [this] { return aktuelleBefundID; };
+        BefundKontext k = kontext();
         k.gewaehltePatientenID = [this] { return patientenID; };
         k.speichern = [this](const QString& b, const QString& n, bool u) {
             gespeichert.append({b, n, u});
             return befundSpeichern(b, n, u);
         };
         k.formTitleVergeben = [this] { aufrufe << u"formTitleVergeben"_s; };
-        k.befundNeu = [this] {
-            aufrufe << u"befundNeu"_s;
-            aktuelleBefundID.clear();
-        };
-        k.befundLoeschen = [this](const QString& id) {
-            aufrufe << u"befundLoeschen "_s + id;
-            TTable t(daten.pfad(), u"Befunde.db"_s);
-            return t.Open() && t.Locate(u"BefundID"_s, id) && t.Delete();
-        };
         dialog.setKontext(k);
     }
 
@@ -132,13 +92,6 @@ protected:
         return l;
     }
 
-    template <class T> T* el(const char16_t* name) const
-    {
-        T* w = dialog.findChild<T*>(QString::fromUtf16(name));
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
-
     // What the grid shows, top to bottom, in its visible columns.
     QStringList zeilen() const
     {
@@ -169,31 +122,8 @@ protected:
         return l;
     }
 
-    void titelKlicken(int spalte)
-    {
-        QHeaderView* h = dialog.grid()->horizontalHeader();
-        // Well inside the section, away from the resize grips.
-
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                          QPoint(h->sectionViewportPosition(spalte) + 12, h->height() / 2));
-    }
-
-    void zeigen()
-    {
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    }
-
-    test::ScriptedDialogService dialoge;
-    test::TempVerzeichnis daten;
-    Programmverzeichnisse verzeichnisse;
-    Laufzeitparameter parameter;
-    TBefundFormular formular;
-    TBefundSpeichernForm dialog;
-    QString aktuelleBefundID;
     QString patientenID = u"1"_s;
     QList<Gespeichert> gespeichert;
-    QStringList aufrufe;
 };
 
 TEST_F(BefundSpeichernFormTest, ProposesPatientAndDiagnosisOrTheCheckedDisorders)
