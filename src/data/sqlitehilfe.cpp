@@ -27,6 +27,26 @@ QString Falten(const QString& text)
     return text.toCaseFolded();
 }
 
+bool WertAlsBoolean(const QVariant& wert)
+{
+    if (wert.isNull() || !wert.isValid())
+        return false;
+    if (wert.typeId() == QMetaType::QString) {
+        const QString t = wert.toString().trimmed().toLower();
+        return t == u"true"_s || t == u"1"_s || t == u"t"_s;
+    }
+    return wert.toLongLong() != 0;
+}
+
+qint64 WertAlsGanzzahl(const QVariant& wert)
+{
+    if (wert.isNull() || !wert.isValid())
+        return 0;
+    bool ok = false;
+    const qint64 z = wert.toLongLong(&ok);
+    return ok ? z : 0;
+}
+
 namespace {
 
 // Reads one code point of UTF-8; the collations below compare folded

@@ -96,4 +96,10 @@ bool TabelleAnlegen(Verbindung& verbindung, const QStringList& spalten);
 // Case folding for the German letters, as locate and look-ups compare.
 QString Falten(const QString& text);
 
+// A value read as yes or no: a text "true", "1" or "t" in any case, or a
+// number other than 0. Null is no.
+bool WertAlsBoolean(const QVariant& wert);
+// A value read as a whole number; 0 when it is null or none.
+qint64 WertAlsGanzzahl(const QVariant& wert);
+
 } // namespace tamu::intern

@@ -112,6 +112,17 @@ struct TQuery::Impl {
         return true;
     }
 
+    // A filter that cannot be applied is switched off, so that the whole
+    // result shows; the reason stays in fehler.
+    bool filterAnwendenOderAbschalten()
+    {
+        if (filterAnwenden())
+            return true;
+        gefiltert = false;
+        filterAnwenden();
+        return false;
+    }
+
     const Zeile* aktuelleZeile() const
     {
         if (!aktiv || sichtbar.empty())
@@ -337,10 +348,7 @@ bool TQuery::Ausfuehren(bool mitZeilen)
     d->arten = std::move(arten);
     d->zeilen = std::move(zeilen);
     d->aktiv = true;
-    if (!d->filterAnwenden()) {
-        d->gefiltert = false;
-        d->filterAnwenden();
-    }
+    d->filterAnwendenOderAbschalten();
     d->fehler.clear();
     return true;
 }
@@ -528,21 +536,12 @@ QString TQuery::AlsText(const QString& feld) const
 
 bool TQuery::AlsBoolean(const QString& feld) const
 {
-    const QVariant w = Wert(feld);
-    if (w.isNull() || !w.isValid())
-        return false;
-    if (w.typeId() == QMetaType::QString) {
-        const QString t = w.toString().trimmed().toLower();
-        return t == u"true"_s || t == u"1"_s || t == u"t"_s;
-    }
-    return w.toLongLong() != 0;
+    return WertAlsBoolean(Wert(feld));
 }
 
 qint64 TQuery::AlsInteger(const QString& feld) const
 {
-    bool ok = false;
-    const qint64 z = Wert(feld).toLongLong(&ok);
-    return ok ? z : 0;
+    return WertAlsGanzzahl(Wert(feld));
 }
 
 QVariant TQuery::Zelle(int zeile, int spalte) const
@@ -568,10 +567,8 @@ QString TQuery::ZellText(int zeile, int spalte) const
 void TQuery::setFilter(const QString& ausdruck)
 {
     d->filter = ausdruck;
-    if (d->aktiv && d->gefiltert && !d->filterAnwenden()) {
-        d->gefiltert = false;
-        d->filterAnwenden();
-    }
+    if (d->aktiv && d->gefiltert)
+        d->filterAnwendenOderAbschalten();
 }
 
 QString TQuery::Filter() const
@@ -592,13 +589,7 @@ bool TQuery::setFiltered(bool ein)
         }
         return true;
     }
-    if (!d->filterAnwenden()) {
-        const QString f = d->fehler;
-        d->gefiltert = false;
-        d->filterAnwenden();
-        return d->fehlschlag(f);
-    }
-    return true;
+    return d->filterAnwendenOderAbschalten();
 }
 
 bool TQuery::Filtered() const

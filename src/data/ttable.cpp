@@ -362,24 +362,12 @@ QString TTable::AlsText(const QString& feld) const
 
 bool TTable::AlsBoolean(const QString& feld) const
 {
-    const QVariant w = Wert(feld);
-    if (w.isNull() || !w.isValid())
-        return false;
-    if (w.typeId() == QMetaType::QString) {
-        const QString t = w.toString().trimmed().toLower();
-        return t == u"true"_s || t == u"1"_s || t == u"t"_s;
-    }
-    return w.toLongLong() != 0;
+    return WertAlsBoolean(Wert(feld));
 }
 
 qint64 TTable::AlsInteger(const QString& feld) const
 {
-    const QVariant w = Wert(feld);
-    if (w.isNull() || !w.isValid())
-        return 0;
-    bool ok = false;
-    const qint64 z = w.toLongLong(&ok);
-    return ok ? z : 0;
+    return WertAlsGanzzahl(Wert(feld));
 }
 
 namespace {
