@@ -234,22 +234,27 @@ void TBefundFormular::AenderungBetrifftWordDateiSetzen() {
 
 // -------------------------------------------------------------------- rules
 
-void TBefundFormular::EditAktivieren(QLineEdit* edit, bool an) {
-    edit->setEnabled(an);
-    QPalette p = edit->palette();
-    const QPalette standard = QApplication::palette(edit);
+namespace {
+
+// A field that is switched off takes the window's colour, so that it reads
+// as not to be filled in.
+void EingabeAktivieren(QWidget* feld, bool an) {
+    feld->setEnabled(an);
+    QPalette p = feld->palette();
+    const QPalette standard = QApplication::palette(feld);
     p.setColor(QPalette::Base, an ? standard.color(QPalette::Active, QPalette::Base)
                                   : standard.color(QPalette::Active, QPalette::Window));
-    edit->setPalette(p);
+    feld->setPalette(p);
+}
+
+} // namespace
+
+void TBefundFormular::EditAktivieren(QLineEdit* edit, bool an) {
+    EingabeAktivieren(edit, an);
 }
 
 void TBefundFormular::MemoAktivieren(QPlainTextEdit* memo, bool an) {
-    memo->setEnabled(an);
-    QPalette p = memo->palette();
-    const QPalette standard = QApplication::palette(memo);
-    p.setColor(QPalette::Base, an ? standard.color(QPalette::Active, QPalette::Base)
-                                  : standard.color(QPalette::Active, QPalette::Window));
-    memo->setPalette(p);
+    EingabeAktivieren(memo, an);
 }
 
 void TBefundFormular::PageControlKomponentenPruefen() {
