@@ -10,7 +10,8 @@ namespace tamu {
 
 TKalenderForm::TKalenderForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , ui(std::make_unique<Ui::TKalenderForm>()) {
+    , ui(std::make_unique<Ui::TKalenderForm>())
+{
     ui->setupUi(this);
     setModal(true);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -40,11 +41,13 @@ TKalenderForm::TKalenderForm(QWidget* parent)
 
 TKalenderForm::~TKalenderForm() = default;
 
-void TKalenderForm::setUebernehmenSichtbar(bool sichtbar) {
+void TKalenderForm::setUebernehmenSichtbar(bool sichtbar)
+{
     ui->UebernehmenButton->setVisible(sichtbar);
 }
 
-void TKalenderForm::showEvent(QShowEvent* ereignis) {
+void TKalenderForm::showEvent(QShowEvent* ereignis)
+{
     ui->MonthCalendar1->setSelectedDate(datum_);
     ui->MonthCalendar1->setCurrentPage(datum_.year(), datum_.month());
     VorauswahlAktualisieren();
@@ -53,12 +56,14 @@ void TKalenderForm::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
 }
 
-void TKalenderForm::hideEvent(QHideEvent* ereignis) {
+void TKalenderForm::hideEvent(QHideEvent* ereignis)
+{
     ui->UebernehmenButton->setVisible(true);
     QDialog::hideEvent(ereignis);
 }
 
-void TKalenderForm::VorauswahlAktualisieren() {
+void TKalenderForm::VorauswahlAktualisieren()
+{
     const QDate d = ui->MonthCalendar1->selectedDate();
     const QSignalBlocker b1(ui->MonatComboBox);
     const QSignalBlocker b2(ui->JahrEdit);
@@ -66,7 +71,8 @@ void TKalenderForm::VorauswahlAktualisieren() {
     ui->JahrEdit->setText(ZahlZuText(d.year()));
 }
 
-int TKalenderForm::JahrNormalisieren() {
+int TKalenderForm::JahrNormalisieren()
+{
     const int jahr = TextZuZahl(ui->JahrEdit->text());
     const QString text = ZahlZuText(jahr);
     if (ui->JahrEdit->text() != text) {
@@ -76,7 +82,8 @@ int TKalenderForm::JahrNormalisieren() {
     return jahr;
 }
 
-void TKalenderForm::VorauswahlChange() {
+void TKalenderForm::VorauswahlChange()
+{
     const int jahr = JahrNormalisieren();
     QCalendarWidget* kalender = ui->MonthCalendar1;
     const QDate neu(jahr, ui->MonatComboBox->currentIndex() + 1, kalender->selectedDate().day());
@@ -91,7 +98,8 @@ void TKalenderForm::VorauswahlChange() {
     kalender->setFocus();
 }
 
-void TKalenderForm::SpinButton1Click(bool hoch) {
+void TKalenderForm::SpinButton1Click(bool hoch)
+{
     const int jahr = JahrNormalisieren();
     {
         const QSignalBlocker b(ui->JahrEdit);
@@ -100,13 +108,15 @@ void TKalenderForm::SpinButton1Click(bool hoch) {
     VorauswahlChange();
 }
 
-void TKalenderForm::HeuteButtonClick() {
+void TKalenderForm::HeuteButtonClick()
+{
     ui->MonthCalendar1->setSelectedDate(QDate::currentDate());
     ui->MonthCalendar1->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
     VorauswahlAktualisieren();
 }
 
-void TKalenderForm::Uebernehmen() {
+void TKalenderForm::Uebernehmen()
+{
     if (ui->UebernehmenButton->isHidden() || !ui->UebernehmenButton->isEnabled())
         return;
     uebernommen_ = true;

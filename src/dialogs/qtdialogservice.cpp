@@ -9,11 +9,13 @@
 namespace tamu {
 namespace {
 
-QWidget* elternfenster() {
+QWidget* elternfenster()
+{
     return QApplication::activeWindow();
 }
 
-QMessageBox::Icon symbol(MeldungsArt art) {
+QMessageBox::Icon symbol(MeldungsArt art)
+{
     switch (art) {
     case MeldungsArt::Fehler:
         return QMessageBox::Critical;
@@ -27,7 +29,8 @@ QMessageBox::Icon symbol(MeldungsArt art) {
     return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButtons knoepfe(Knoepfe k) {
+QMessageBox::StandardButtons knoepfe(Knoepfe k)
+{
     switch (k) {
     case Knoepfe::Ok:
         return QMessageBox::Ok;
@@ -44,7 +47,8 @@ QMessageBox::StandardButtons knoepfe(Knoepfe k) {
 } // namespace
 
 Antwort QtDialogService::meldung(MeldungsArt art, const QString& text, Knoepfe k,
-                                 const QString& titel) {
+                                 const QString& titel)
+{
     QMessageBox box(symbol(art), titel, text, knoepfe(k), elternfenster());
     switch (box.exec()) {
     case QMessageBox::Ok:
@@ -61,7 +65,8 @@ Antwort QtDialogService::meldung(MeldungsArt art, const QString& text, Knoepfe k
 
 std::optional<QString> QtDialogService::dateiOeffnen(const QString& titel,
                                                      const QString& verzeichnis,
-                                                     const QString& filter) {
+                                                     const QString& filter)
+{
     const QString pfad = QFileDialog::getOpenFileName(elternfenster(), titel, verzeichnis, filter);
     if (pfad.isEmpty())
         return std::nullopt;
@@ -70,7 +75,8 @@ std::optional<QString> QtDialogService::dateiOeffnen(const QString& titel,
 
 std::optional<QString> QtDialogService::dateiSpeichern(const QString& titel,
                                                        const QString& vorschlag,
-                                                       const QString& filter) {
+                                                       const QString& filter)
+{
     const QString pfad = QFileDialog::getSaveFileName(elternfenster(), titel, vorschlag, filter);
     if (pfad.isEmpty())
         return std::nullopt;
@@ -78,14 +84,16 @@ std::optional<QString> QtDialogService::dateiSpeichern(const QString& titel,
 }
 
 std::optional<QString> QtDialogService::verzeichnisWaehlen(const QString& titel,
-                                                           const QString& start) {
+                                                           const QString& start)
+{
     const QString pfad = QFileDialog::getExistingDirectory(elternfenster(), titel, start);
     if (pfad.isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(pfad);
 }
 
-std::optional<quint32> QtDialogService::farbeWaehlen(quint32 farbe) {
+std::optional<quint32> QtDialogService::farbeWaehlen(quint32 farbe)
+{
     const QColor start(farbe & 0xFF, (farbe >> 8) & 0xFF, (farbe >> 16) & 0xFF);
     const QColor gewaehlt = QColorDialog::getColor(start, elternfenster());
     if (!gewaehlt.isValid())
@@ -94,7 +102,8 @@ std::optional<quint32> QtDialogService::farbeWaehlen(quint32 farbe) {
            quint32(gewaehlt.blue()) << 16;
 }
 
-bool QtDialogService::druckDialog(QPrinter& drucker) {
+bool QtDialogService::druckDialog(QPrinter& drucker)
+{
     QPrintDialog dialog(&drucker, elternfenster());
     return dialog.exec() == QDialog::Accepted;
 }

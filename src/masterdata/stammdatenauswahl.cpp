@@ -16,26 +16,30 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 namespace {
 
-QString feld(const TTable& t, const QString& name) {
+QString feld(const TTable& t, const QString& name)
+{
     return Trimmen(t.AlsText(name));
 }
 
 // ", " + part, for each part that is not empty.
-void anhaengen(QString& text, const QString& teil) {
+void anhaengen(QString& text, const QString& teil)
+{
     if (!teil.isEmpty())
         text += u", "_s + teil;
 }
 
 void adresseAnhaengen(QString& d, const TTable& t, const QString& strasse,
                       const QString& hausnummer, const QString& plz, const QString& ort,
-                      const QString& land) {
+                      const QString& land)
+{
     anhaengen(d, Trimmen(feld(t, strasse) + u' ' + feld(t, hausnummer)));
     anhaengen(d, Trimmen(feld(t, plz) + u' ' + feld(t, ort)));
     anhaengen(d, feld(t, land));
 }
 
 // Like the original lists: sorted without regard to case, the blank first.
-void sortiertFuellen(QComboBox* box, QStringList eintraege) {
+void sortiertFuellen(QComboBox* box, QStringList eintraege)
+{
     std::stable_sort(eintraege.begin(), eintraege.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
@@ -45,7 +49,8 @@ void sortiertFuellen(QComboBox* box, QStringList eintraege) {
 }
 
 // A row that arrives without a number receives its key as number.
-void nummerNachtragen(TTable& t, Stammart art) {
+void nummerNachtragen(TTable& t, Stammart art)
+{
     if (!t.AlsText(NummernFeld(art)).isEmpty() || t.IstLeer())
         return;
     const bool bearbeitet =
@@ -58,19 +63,23 @@ void nummerNachtragen(TTable& t, Stammart art) {
 
 } // namespace
 
-QString TabellenDatei(Stammart art) {
+QString TabellenDatei(Stammart art)
+{
     return art == Stammart::Patient ? u"Patienten.DB"_s : u"Aerzte.DB"_s;
 }
 
-QString SchluesselFeld(Stammart art) {
+QString SchluesselFeld(Stammart art)
+{
     return art == Stammart::Patient ? u"PatientenID"_s : u"ArztID"_s;
 }
 
-QString NummernFeld(Stammart art) {
+QString NummernFeld(Stammart art)
+{
     return art == Stammart::Patient ? u"PatientenNummer"_s : u"ArztNummer"_s;
 }
 
-QString PatientenAnzeige(const TTable& t) {
+QString PatientenAnzeige(const TTable& t)
+{
     QString d = feld(t, u"Name"_s);
     if (d.isEmpty())
         return {};
@@ -83,7 +92,8 @@ QString PatientenAnzeige(const TTable& t) {
     return d;
 }
 
-QString ArztAnzeige(const TTable& t) {
+QString ArztAnzeige(const TTable& t)
+{
     QString d = feld(t, u"ArztName"_s);
     if (const QString vorname = feld(t, u"ArztVorname"_s); !vorname.isEmpty())
         d += u", "_s + vorname;
@@ -105,14 +115,16 @@ QString ArztAnzeige(const TTable& t) {
 }
 
 QString ReferenzImArraySuchen(const QString& text, const QStringList& suche,
-                              const QStringList& ergebnis) {
+                              const QStringList& ergebnis)
+{
     const qsizetype index = suche.indexOf(text);
     if (index < 0 || index >= ergebnis.size())
         return u" "_s;
     return ergebnis[index];
 }
 
-void ComboBoxEintragAufrufen(QComboBox* box, const QString& text) {
+void ComboBoxEintragAufrufen(QComboBox* box, const QString& text)
+{
     const QSignalBlocker stumm(box);
     const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     box->setCurrentIndex(index < 0 ? 0 : index);
@@ -122,7 +134,8 @@ void ComboBoxEintragAufrufen(QComboBox* box, const QString& text) {
 
 bool StammdatenComboBoxBefuellen(Stammart art, const QString& stammdatenVerzeichnis,
                                  QComboBox* nummernBox, QComboBox* anzeigeBox,
-                                 AuswahlListen& listen) {
+                                 AuswahlListen& listen)
+{
     TTable t(stammdatenVerzeichnis, TabellenDatei(art));
     if (!t.Open()) {
         FehlerMeldung(art == Stammart::Patient
@@ -164,7 +177,8 @@ bool StammdatenComboBoxBefuellen(Stammart art, const QString& stammdatenVerzeich
     return true;
 }
 
-QString PatientZuPatientenID(const QString& stammdatenVerzeichnis, const QString& patientenID) {
+QString PatientZuPatientenID(const QString& stammdatenVerzeichnis, const QString& patientenID)
+{
     TTable t(stammdatenVerzeichnis, TabellenDatei(Stammart::Patient));
     if (!t.Open())
         return patientenID;
@@ -181,7 +195,8 @@ QString PatientZuPatientenID(const QString& stammdatenVerzeichnis, const QString
 }
 
 bool PatientOderArztLoeschen(const QString& id, Stammart art, const QString& stammdatenVerzeichnis,
-                             const QString& wordVerzeichnis) {
+                             const QString& wordVerzeichnis)
+{
     const QString schluessel = SchluesselFeld(art);
     QString beschreibung;
     {

@@ -27,7 +27,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 
 TBefundFormular::TBefundFormular(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setObjectName(u"BefundFormular"_s);
     Aufbauen();
     Verbinden();
@@ -36,7 +37,8 @@ TBefundFormular::TBefundFormular(QWidget* parent)
 
 TBefundFormular::~TBefundFormular() = default;
 
-void TBefundFormular::Verbinden() {
+void TBefundFormular::Verbinden()
+{
     for (const Steuerelement& s : Steuerelementkatalog()) {
         QWidget* w = elemente_.value(Name(s));
         Q_ASSERT(w);
@@ -106,14 +108,16 @@ void TBefundFormular::Verbinden() {
     }
 }
 
-QList<QLineEdit*> TBefundFormular::datumEdits() const {
+QList<QLineEdit*> TBefundFormular::datumEdits() const
+{
     return {el<QLineEdit>(u"BefundDatumEdit"),     el<QLineEdit>(u"TherapieBeginnEdit"),
             el<QLineEdit>(u"ErstverordnungEdit"),  el<QLineEdit>(u"F14TherapieBeginnEdit"),
             el<QLineEdit>(u"F14TherapieEndeEdit"), el<QLineEdit>(u"F14TherapieAbbruchEdit"),
             el<QLineEdit>(u"F14BefundDatumEdit")};
 }
 
-void TBefundFormular::setAktionen(const FormularAktionen& aktionen) {
+void TBefundFormular::setAktionen(const FormularAktionen& aktionen)
+{
     aktionen_ = aktionen;
     const auto verbinde = [this](QAction* a, void (TBefundFormular::*handler)()) {
         if (a)
@@ -138,17 +142,20 @@ void TBefundFormular::setAktionen(const FormularAktionen& aktionen) {
           &TBefundFormular::DiagnoseberichtZeigenActionExecute);
 }
 
-void TBefundFormular::setParameterDatei(const QString& datei) {
+void TBefundFormular::setParameterDatei(const QString& datei)
+{
     parameterDatei_ = datei;
 }
 
-void TBefundFormular::setKalender(TKalenderForm* kalender) {
+void TBefundFormular::setKalender(TKalenderForm* kalender)
+{
     kalender_ = kalender;
 }
 
 // ---------------------------------------------------------------- values
 
-QVariant TBefundFormular::Wert(const Steuerelement& s) const {
+QVariant TBefundFormular::Wert(const Steuerelement& s) const
+{
     QWidget* w = elemente_.value(Name(s));
     switch (s.art) {
     case SteuerelementArt::CheckBox:
@@ -165,7 +172,8 @@ QVariant TBefundFormular::Wert(const Steuerelement& s) const {
     return {};
 }
 
-void TBefundFormular::WertSetzen(const Steuerelement& s, const QVariant& wert) {
+void TBefundFormular::WertSetzen(const Steuerelement& s, const QVariant& wert)
+{
     QWidget* w = elemente_.value(Name(s));
     switch (s.art) {
     case SteuerelementArt::CheckBox:
@@ -185,7 +193,8 @@ void TBefundFormular::WertSetzen(const Steuerelement& s, const QVariant& wert) {
     }
 }
 
-void TBefundFormular::SchalterSetzen(QAbstractButton* knopf, bool an) {
+void TBefundFormular::SchalterSetzen(QAbstractButton* knopf, bool an)
+{
     if (an || !knopf->isChecked()) {
         knopf->setChecked(an);
         return;
@@ -207,27 +216,32 @@ void TBefundFormular::SchalterSetzen(QAbstractButton* knopf, bool an) {
 
 // ---------------------------------------------------------- change tracking
 
-void TBefundFormular::Geaendert() {
+void TBefundFormular::Geaendert()
+{
     if (aktionen_.BefundSpeichernAction)
         aktionen_.BefundSpeichernAction->setEnabled(true);
     AenderungBetrifftWordDateiSetzen();
 }
 
-void TBefundFormular::OnRBoderCBClick() {
+void TBefundFormular::OnRBoderCBClick()
+{
     Geaendert();
     PageControlKomponentenPruefen();
 }
 
-void TBefundFormular::MemoChange() {
+void TBefundFormular::MemoChange()
+{
     Geaendert();
     PageControlKomponentenPruefen();
 }
 
-void TBefundFormular::EditChange() {
+void TBefundFormular::EditChange()
+{
     Geaendert();
 }
 
-void TBefundFormular::AenderungBetrifftWordDateiSetzen() {
+void TBefundFormular::AenderungBetrifftWordDateiSetzen()
+{
     if (f14PageControl_->currentIndex() == 1)
         aenderungBetrifftWordDatei_ = true;
 }
@@ -238,7 +252,8 @@ namespace {
 
 // A field that is switched off takes the window's colour, so that it reads
 // as not to be filled in.
-void EingabeAktivieren(QWidget* feld, bool an) {
+void EingabeAktivieren(QWidget* feld, bool an)
+{
     feld->setEnabled(an);
     QPalette p = feld->palette();
     const QPalette standard = QApplication::palette(feld);
@@ -249,15 +264,18 @@ void EingabeAktivieren(QWidget* feld, bool an) {
 
 } // namespace
 
-void TBefundFormular::EditAktivieren(QLineEdit* edit, bool an) {
+void TBefundFormular::EditAktivieren(QLineEdit* edit, bool an)
+{
     EingabeAktivieren(edit, an);
 }
 
-void TBefundFormular::MemoAktivieren(QPlainTextEdit* memo, bool an) {
+void TBefundFormular::MemoAktivieren(QPlainTextEdit* memo, bool an)
+{
     EingabeAktivieren(memo, an);
 }
 
-void TBefundFormular::PageControlKomponentenPruefen() {
+void TBefundFormular::PageControlKomponentenPruefen()
+{
     const auto an = [this](const char16_t* name) { return el<QAbstractButton>(name)->isChecked(); };
     const auto schalten = [this](bool ein, std::initializer_list<const char16_t*> namen) {
         for (const char16_t* name : namen) {
@@ -331,7 +349,8 @@ void TBefundFormular::PageControlKomponentenPruefen() {
 
 namespace {
 
-bool bewegtFokus(int taste) {
+bool bewegtFokus(int taste)
+{
     switch (taste) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -347,7 +366,8 @@ bool bewegtFokus(int taste) {
 
 } // namespace
 
-bool TBefundFormular::PageControlCheckBoxKeyDown(QAbstractButton* box, int taste) {
+bool TBefundFormular::PageControlCheckBoxKeyDown(QAbstractButton* box, int taste)
+{
     if (bewegtFokus(taste))
         return false;
     if (taste == Qt::Key_Delete || taste == Qt::Key_Backspace)
@@ -356,7 +376,8 @@ bool TBefundFormular::PageControlCheckBoxKeyDown(QAbstractButton* box, int taste
     return false;
 }
 
-void TBefundFormular::RadioButtonKeyDown(QAbstractButton* knopf, int taste) {
+void TBefundFormular::RadioButtonKeyDown(QAbstractButton* knopf, int taste)
+{
     if (bewegtFokus(taste))
         return;
     if (taste == Qt::Key_Delete || taste == Qt::Key_Backspace)
@@ -364,7 +385,8 @@ void TBefundFormular::RadioButtonKeyDown(QAbstractButton* knopf, int taste) {
     OnRBoderCBClick();
 }
 
-void TBefundFormular::RadioButtonMouseDown(QAbstractButton* knopf) {
+void TBefundFormular::RadioButtonMouseDown(QAbstractButton* knopf)
+{
     // A left click checks the button again when it is released; any other
     // button leaves the group empty.
     // Emptying a group changes the findings as much as a click does, so the
@@ -378,7 +400,8 @@ void TBefundFormular::RadioButtonMouseDown(QAbstractButton* knopf) {
     PageControlKomponentenPruefen();
 }
 
-bool TBefundFormular::eventFilter(QObject* objekt, QEvent* ereignis) {
+bool TBefundFormular::eventFilter(QObject* objekt, QEvent* ereignis)
+{
     const QEvent::Type typ = ereignis->type();
     if (typ == QEvent::FocusOut) {
         const auto grund = static_cast<QFocusEvent*>(ereignis)->reason();
@@ -415,7 +438,8 @@ bool TBefundFormular::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QWidget::eventFilter(objekt, ereignis);
 }
 
-void TBefundFormular::SonstigeStComboBoxExit() {
+void TBefundFormular::SonstigeStComboBoxExit()
+{
     const QString text = el<QComboBox>(u"SonstigeStComboBox")->currentText();
     if (!Trimmen(text).isEmpty() && !parameterDatei_.isEmpty())
         ParameterSchreiben(parameterDatei_, u"SonstigeStComboBox"_s, text);
@@ -423,14 +447,16 @@ void TBefundFormular::SonstigeStComboBoxExit() {
 
 // ------------------------------------------------------------ page switching
 
-void TBefundFormular::SeiteWaehlen(int index) {
+void TBefundFormular::SeiteWaehlen(int index)
+{
     seitenWechsel_ = true;
     fokusVorWechsel_ = QApplication::focusWidget();
     f14PageControl_->setCurrentIndex(index);
     seitenWechsel_ = false;
 }
 
-void TBefundFormular::F14PageControlChange() {
+void TBefundFormular::F14PageControlChange()
+{
     OnExitEreignisseAusfuehren();
     const bool befundSeite = f14PageControl_->currentIndex() != 0;
     QAction* oeffnen = aktionen_.BefundWordDateiOeffnenAction;
@@ -458,22 +484,26 @@ void TBefundFormular::F14PageControlChange() {
     FormResize();
 }
 
-void TBefundFormular::Formular14ZeigenActionExecute() {
+void TBefundFormular::Formular14ZeigenActionExecute()
+{
     SeiteWaehlen(0);
     F14PageControlChange();
 }
 
-void TBefundFormular::DiagnoseberichtZeigenActionExecute() {
+void TBefundFormular::DiagnoseberichtZeigenActionExecute()
+{
     SeiteWaehlen(1);
     F14PageControlChange();
 }
 
-void TBefundFormular::AnsichtUmschaltenActionExecute() {
+void TBefundFormular::AnsichtUmschaltenActionExecute()
+{
     SeiteWaehlen(f14PageControl_->currentIndex() == 0 ? 1 : 0);
     F14PageControlChange();
 }
 
-void TBefundFormular::FormResize() {
+void TBefundFormular::FormResize()
+{
     // The layouts keep the four boxes of the symptom pages and the five
     // memos of the therapy page equal; bring their geometry up to date now,
     // since the entry menus open at the panels' positions.
@@ -483,7 +513,8 @@ void TBefundFormular::FormResize() {
         seite->layout()->activate();
 }
 
-void TBefundFormular::resizeEvent(QResizeEvent* ereignis) {
+void TBefundFormular::resizeEvent(QResizeEvent* ereignis)
+{
     QWidget::resizeEvent(ereignis);
     FormResize();
 }

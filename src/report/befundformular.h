@@ -62,7 +62,8 @@ public:
 
     // A control of the form by its object name; nullptr when there is none of
     // that kind.
-    template <class T> T* steuerelement(const QString& name) const {
+    template <class T> T* steuerelement(const QString& name) const
+    {
         return qobject_cast<T*>(elemente_.value(name));
     }
 
@@ -141,7 +142,8 @@ private:
     void RadioButtonKeyDown(QAbstractButton* knopf, int taste);
     void RadioButtonMouseDown(QAbstractButton* knopf);
 
-    template <class T> T* el(const char16_t* name) const {
+    template <class T> T* el(const char16_t* name) const
+    {
         return steuerelement<T>(QString::fromUtf16(name));
     }
 

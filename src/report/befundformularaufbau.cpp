@@ -29,13 +29,15 @@ constexpr int DatumBreite = 86;
 
 } // namespace
 
-template <class T> T* TBefundFormular::registrieren(T* w, const QString& name) {
+template <class T> T* TBefundFormular::registrieren(T* w, const QString& name)
+{
     w->setObjectName(name);
     elemente_.insert(name, w);
     return w;
 }
 
-void TBefundFormular::Aufbauen() {
+void TBefundFormular::Aufbauen()
+{
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     f14PageControl_ = registrieren(new QTabWidget(this), u"F14PageControl"_s);
@@ -53,7 +55,8 @@ void TBefundFormular::Aufbauen() {
 
 namespace {
 
-QLabel* beschriftung(QWidget* eltern, const QString& text) {
+QLabel* beschriftung(QWidget* eltern, const QString& text)
+{
     auto* l = new QLabel(text, eltern);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     return l;
@@ -64,7 +67,8 @@ QLabel* beschriftung(QWidget* eltern, const QString& text) {
 // Small helpers that also register what they create.
 #define REG(typ, name, ...) registrieren(new typ(__VA_ARGS__), name)
 
-void TBefundFormular::TherapieSeiteAufbauen(QWidget* seite) {
+void TBefundFormular::TherapieSeiteAufbauen(QWidget* seite)
+{
     auto* aussen = new QVBoxLayout(seite);
     aussen->setContentsMargins(6, 6, 6, 6);
     auto* rahmen = REG(QGroupBox, u"F14GroupBox"_s,
@@ -149,7 +153,8 @@ void TBefundFormular::TherapieSeiteAufbauen(QWidget* seite) {
     l->addLayout(zeile6);
 }
 
-void TBefundFormular::BefundSeiteAufbauen(QWidget* seite) {
+void TBefundFormular::BefundSeiteAufbauen(QWidget* seite)
+{
     auto* l = new QVBoxLayout(seite);
     l->setContentsMargins(6, 6, 6, 6);
     auto* oben = new QHBoxLayout;
@@ -199,7 +204,8 @@ void TBefundFormular::BefundSeiteAufbauen(QWidget* seite) {
     SymptomSeitenAufbauen();
 }
 
-QWidget* TBefundFormular::SpinButtonErzeugen(QWidget* eltern, int nummer) {
+QWidget* TBefundFormular::SpinButtonErzeugen(QWidget* eltern, int nummer)
+{
     const QString name = u"SpinButton%1"_s.arg(nummer);
     auto* spin = REG(QWidget, name, eltern);
     auto* l = new QVBoxLayout(spin);
@@ -216,7 +222,8 @@ QWidget* TBefundFormular::SpinButtonErzeugen(QWidget* eltern, int nummer) {
     return spin;
 }
 
-QPlainTextEdit* TBefundFormular::MemoErzeugen(QWidget* eltern, const QString& name) {
+QPlainTextEdit* TBefundFormular::MemoErzeugen(QWidget* eltern, const QString& name)
+{
     auto* memo = REG(QPlainTextEdit, name, eltern);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setTabChangesFocus(true);
@@ -225,8 +232,8 @@ QPlainTextEdit* TBefundFormular::MemoErzeugen(QWidget* eltern, const QString& na
     return memo;
 }
 
-QWidget* TBefundFormular::PanelErzeugen(QWidget* eltern, const QString& slot,
-                                        QPlainTextEdit* memo) {
+QWidget* TBefundFormular::PanelErzeugen(QWidget* eltern, const QString& slot, QPlainTextEdit* memo)
+{
     auto* panel = REG(QFrame, slot + u"Panel"_s, eltern);
     panel->setFixedWidth(20);
     panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
@@ -250,7 +257,8 @@ QWidget* TBefundFormular::PanelErzeugen(QWidget* eltern, const QString& slot,
     return panel;
 }
 
-void TBefundFormular::ComboEinrichten(QComboBox* combo) {
+void TBefundFormular::ComboEinrichten(QComboBox* combo)
+{
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::InsertAlphabetically);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -264,7 +272,8 @@ void TBefundFormular::ComboEinrichten(QComboBox* combo) {
 }
 
 QFrame* TBefundFormular::RadioRahmen(QWidget* eltern, const QString& name,
-                                     const QList<Knopf>& knoepfe) {
+                                     const QList<Knopf>& knoepfe)
+{
     auto* rahmen = REG(QFrame, name, eltern);
     rahmen->setFrameShape(QFrame::StyledPanel);
     auto* l = new QHBoxLayout(rahmen);
@@ -281,7 +290,8 @@ QFrame* TBefundFormular::RadioRahmen(QWidget* eltern, const QString& name,
     return rahmen;
 }
 
-QGroupBox* TBefundFormular::SymptomGruppe(QWidget* seite, const SymptomGruppenDaten& daten) {
+QGroupBox* TBefundFormular::SymptomGruppe(QWidget* seite, const SymptomGruppenDaten& daten)
+{
     auto* box = REG(QGroupBox, daten.gruppe, seite);
     auto* l = new QVBoxLayout(box);
     l->setContentsMargins(8, 4, 8, 6);
@@ -307,7 +317,8 @@ QGroupBox* TBefundFormular::SymptomGruppe(QWidget* seite, const SymptomGruppenDa
     return box;
 }
 
-void TBefundFormular::SymptomSeitenAufbauen() {
+void TBefundFormular::SymptomSeitenAufbauen()
+{
     symptomSeitenTitel_ = {u"Dyslalie"_s,
                            u"Mundmotorik/myofunkt. Störung"_s,
                            u"lexikal./syntakt. Ebene"_s,
@@ -423,7 +434,8 @@ void TBefundFormular::SymptomSeitenAufbauen() {
     }
 }
 
-void TBefundFormular::DyslalieSeiteAufbauen(QWidget* seite) {
+void TBefundFormular::DyslalieSeiteAufbauen(QWidget* seite)
+{
     auto* aussen = new QVBoxLayout(seite);
     aussen->setContentsMargins(6, 6, 6, 6);
     auto* box = REG(QGroupBox, u"GroupBox3"_s, seite);

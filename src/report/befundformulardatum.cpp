@@ -19,14 +19,16 @@ namespace tamu {
 namespace {
 
 // The text of a date edit as the program keeps it: empty or a full date.
-void TextSetzen(QLineEdit* edit, const QString& text) {
+void TextSetzen(QLineEdit* edit, const QString& text)
+{
     if (edit->text() != text)
         edit->setText(text);
 }
 
 } // namespace
 
-bool TBefundFormular::DatumEditExit(QLineEdit* edit) {
+bool TBefundFormular::DatumEditExit(QLineEdit* edit)
+{
     if (inDatumEditExit_)
         return true;
     inDatumEditExit_ = true;
@@ -79,7 +81,8 @@ bool TBefundFormular::DatumEditExit(QLineEdit* edit) {
     return true;
 }
 
-bool TBefundFormular::OnExitEreignisseAusfuehren() {
+bool TBefundFormular::OnExitEreignisseAusfuehren()
+{
     if (aktionen_.BefundSpeichernAction && !aktionen_.BefundSpeichernAction->isEnabled())
         return true;
     // The field being typed in goes first: otherwise a therapy begin typed
@@ -96,7 +99,8 @@ bool TBefundFormular::OnExitEreignisseAusfuehren() {
     return alleGut;
 }
 
-void TBefundFormular::DatumEditUpAndDown(QLineEdit* edit, bool hoch) {
+void TBefundFormular::DatumEditUpAndDown(QLineEdit* edit, bool hoch)
+{
     const QString text = Trimmen(edit->text());
     if (text.isEmpty()) {
         edit->setText(DatumZuText(QDate::currentDate()));
@@ -111,7 +115,8 @@ void TBefundFormular::DatumEditUpAndDown(QLineEdit* edit, bool hoch) {
     edit->setFocus(Qt::OtherFocusReason);
 }
 
-void TBefundFormular::HeuteDatumEinsetzenActionExecute() {
+void TBefundFormular::HeuteDatumEinsetzenActionExecute()
+{
     const QString heute = DatumZuText(QDate::currentDate());
     QWidget* fokus = QApplication::focusWidget();
     for (const char16_t* name :
@@ -132,7 +137,8 @@ void TBefundFormular::HeuteDatumEinsetzenActionExecute() {
     }
 }
 
-void TBefundFormular::KalenderActionExecute() {
+void TBefundFormular::KalenderActionExecute()
+{
     QWidget* fokus = QApplication::focusWidget();
     for (QLineEdit* edit : datumEdits()) {
         if (fokus == edit) {
@@ -146,7 +152,8 @@ void TBefundFormular::KalenderActionExecute() {
     kalender->exec();
 }
 
-void TBefundFormular::KalenderAufrufen(QLineEdit* edit) {
+void TBefundFormular::KalenderAufrufen(QLineEdit* edit)
+{
     TKalenderForm* kalender = kalenderHolen();
     kalender->setDatum(TextZuDatum(edit->text()).value_or(QDate::currentDate()));
     kalender->exec();
@@ -154,7 +161,8 @@ void TBefundFormular::KalenderAufrufen(QLineEdit* edit) {
         edit->setText(DatumZuText(kalender->datum()));
 }
 
-TKalenderForm* TBefundFormular::kalenderHolen() {
+TKalenderForm* TBefundFormular::kalenderHolen()
+{
     if (!kalender_)
         kalender_ = new TKalenderForm(window());
     return kalender_;

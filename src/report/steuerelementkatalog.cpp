@@ -122,11 +122,13 @@ constexpr std::array<const char16_t*, 9> untersymptome = {
 
 } // namespace
 
-std::span<const Steuerelement> Steuerelementkatalog() {
+std::span<const Steuerelement> Steuerelementkatalog()
+{
     return katalog;
 }
 
-std::span<const char16_t* const> DyslalieUntersymptome() {
+std::span<const char16_t* const> DyslalieUntersymptome()
+{
     return untersymptome;
 }
 

@@ -25,10 +25,12 @@ std::span<const Steuerelement> Steuerelementkatalog();
 // and the radio buttons X + "RB1" .. "RB4".
 std::span<const char16_t* const> DyslalieUntersymptome();
 
-inline QString Name(const Steuerelement& s) {
+inline QString Name(const Steuerelement& s)
+{
     return QString::fromUtf16(s.name);
 }
-inline QString Spalte(const Steuerelement& s) {
+inline QString Spalte(const Steuerelement& s)
+{
     return QString::fromUtf16(s.spalte);
 }
 

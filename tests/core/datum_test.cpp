@@ -7,7 +7,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 namespace {
 
-TEST(TextZuDatum, LiestWasBenutzerTippen) {
+TEST(TextZuDatum, LiestWasBenutzerTippen)
+{
     const QDate heute(2026, 12, 12);
     struct Fall {
         QString eingabe;
@@ -34,7 +35,8 @@ TEST(TextZuDatum, LiestWasBenutzerTippen) {
     }
 }
 
-TEST(DatumZuText, ImmerDeutsch) {
+TEST(DatumZuText, ImmerDeutsch)
+{
     EXPECT_EQ(DatumZuText(QDate(2005, 2, 1)), u"01.02.2005"_s);
     EXPECT_EQ(ZeitZuText(QTime(7, 5, 3)), u"07:05:03"_s);
     EXPECT_EQ(DatumZuJjMmTt(QDate(2026, 12, 3)), u"261203"_s);

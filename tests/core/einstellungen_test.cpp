@@ -16,11 +16,13 @@ namespace {
 class Einstellungen : public ::testing::Test {
 protected:
     Einstellungen()
-        : v(VerzeichnisseAbleiten(tmp.pfad(), tmp.pfad())) {
+        : v(VerzeichnisseAbleiten(tmp.pfad(), tmp.pfad()))
+    {
         QDir().mkpath(v.PrgDatenVerzeichnis);
         QDir().mkpath(v.StandardStammdatenVerzeichnis);
     }
-    QString lies(const QString& name) const {
+    QString lies(const QString& name) const
+    {
         return ParameterLesen(v.ParameterDatei, name).value_or(u"<fehlt>"_s);
     }
     test::TempVerzeichnis tmp;
@@ -29,7 +31,8 @@ protected:
     Laufzeitparameter p;
 };
 
-TEST_F(Einstellungen, ErsterStartSchreibtAlleStandardwerteInIhrerReihenfolge) {
+TEST_F(Einstellungen, ErsterStartSchreibtAlleStandardwerteInIhrerReihenfolge)
+{
     ParameterAusParameterDateiLesen(v, p, {});
     QFile f(v.ParameterDatei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -56,7 +59,8 @@ TEST_F(Einstellungen, ErsterStartSchreibtAlleStandardwerteInIhrerReihenfolge) {
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 }
 
-TEST_F(Einstellungen, LeereUndSonderbareWerte) {
+TEST_F(Einstellungen, LeereUndSonderbareWerte)
+{
     ParameterSchreiben(v.ParameterDatei, u"BriefanredeText"_s, QString());
     ParameterSchreiben(v.ParameterDatei, u"StandardLand"_s, QString());
     ParameterSchreiben(v.ParameterDatei, u"StDatenVerz"_s, u"\\"_s);
@@ -83,7 +87,8 @@ TEST_F(Einstellungen, LeereUndSonderbareWerte) {
     EXPECT_EQ(seitenwechsel, 1);
 }
 
-TEST_F(Einstellungen, UnbrauchbaresDatenverzeichnisFaelltAufStandardZurueck) {
+TEST_F(Einstellungen, UnbrauchbaresDatenverzeichnisFaelltAufStandardZurueck)
+{
     QFile blockiert(tmp.datei(u"blockiert"_s));
     ASSERT_TRUE(blockiert.open(QIODevice::WriteOnly));
     blockiert.close();
@@ -102,7 +107,8 @@ TEST_F(Einstellungen, UnbrauchbaresDatenverzeichnisFaelltAufStandardZurueck) {
                                                u"\" konnte nicht erstellt werden."_s);
 }
 
-TEST(Arbeitsbasis, AnwendungsdatenErhaltenDieMitgeliefertenDatenOhneSieZuUeberschreiben) {
+TEST(Arbeitsbasis, AnwendungsdatenErhaltenDieMitgeliefertenDatenOhneSieZuUeberschreiben)
+{
     test::TempVerzeichnis programm;
     test::TempVerzeichnis daten;
     const auto schreibe = [](const QString& pfad, const QByteArray& inhalt) {

@@ -10,19 +10,22 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 namespace {
 
-QByteArray lies(const QString& pfad) {
+QByteArray lies(const QString& pfad)
+{
     QFile f(pfad);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
 }
 
-void schreibe(const QString& pfad, const QByteArray& inhalt) {
+void schreibe(const QString& pfad, const QByteArray& inhalt)
+{
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhalt);
 }
 
-TEST(Parameterdatei, RundreiseMitUmbruechenLeerwertUndUmlauten) {
+TEST(Parameterdatei, RundreiseMitUmbruechenLeerwertUndUmlauten)
+{
     test::TempVerzeichnis tmp;
     const QString datei = tmp.datei(u"Duzer.ini"_s);
     EXPECT_FALSE(ParameterLesen(datei, u"A"_s)); // no file
@@ -39,7 +42,8 @@ TEST(Parameterdatei, RundreiseMitUmbruechenLeerwertUndUmlauten) {
                                       "en\r\n"));
 }
 
-TEST(Parameterdatei, ErsteZeileGewinntUndWirdAnOrtUndStelleErsetzt) {
+TEST(Parameterdatei, ErsteZeileGewinntUndWirdAnOrtUndStelleErsetzt)
+{
     test::TempVerzeichnis tmp;
     const QString datei = tmp.datei(u"Duzer.ini"_s);
     schreibe(datei, "Kommentar ohne Gleichheitszeichen\r\nSaveCopyVerz=C:\\A\\\r\n"
@@ -53,7 +57,8 @@ TEST(Parameterdatei, ErsteZeileGewinntUndWirdAnOrtUndStelleErsetzt) {
                                       "savecopyverz=C:\\B\\\r\nLeer=\r\nWert=a=b\r\nNeu=1\r\n"));
 }
 
-TEST(Parameterdatei, NichtDarstellbareZeichenMachenDieDateiZuUtf8) {
+TEST(Parameterdatei, NichtDarstellbareZeichenMachenDieDateiZuUtf8)
+{
     test::TempVerzeichnis tmp;
     const QString datei = tmp.datei(u"Duzer.ini"_s);
     ASSERT_TRUE(ParameterSchreiben(datei, u"Ort"_s, u"Köln"_s));
@@ -64,7 +69,8 @@ TEST(Parameterdatei, NichtDarstellbareZeichenMachenDieDateiZuUtf8) {
     EXPECT_EQ(ParameterLesen(datei, u"Ort"_s), u"Köln"_s);
 }
 
-TEST(Parameterdatei, SonderbareDateienUndWerte) {
+TEST(Parameterdatei, SonderbareDateienUndWerte)
+{
     test::TempVerzeichnis tmp;
     const QString datei = tmp.datei(u"Duzer.ini"_s);
     // Garbage, LF-only lines and a literal "<<empty>>".

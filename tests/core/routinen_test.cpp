@@ -7,7 +7,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 namespace {
 
-TEST(Textroutinen, TeileUndPositionen) {
+TEST(Textroutinen, TeileUndPositionen)
+{
     EXPECT_EQ(LinksTeil(u"abc"_s, static_cast<std::uint16_t>(-1)), u"abc"_s);
     EXPECT_EQ(LinksTeil(u"abc"_s, 2), u"ab"_s);
     EXPECT_EQ(RechtsTeil(u"abc"_s, 5), u"abc"_s);
@@ -21,7 +22,8 @@ TEST(Textroutinen, TeileUndPositionen) {
     EXPECT_EQ(AnzahlVorkommen(u"abc"_s, QString()), 0);
 }
 
-TEST(Textroutinen, TextErsetzen) {
+TEST(Textroutinen, TextErsetzen)
+{
     QString t = u"Abc abc"_s;
     TextErsetzen(t, u"abc"_s, u"x"_s, false);
     EXPECT_EQ(t, u"Abc x"_s); // first only, with case
@@ -33,7 +35,8 @@ TEST(Textroutinen, TextErsetzen) {
     EXPECT_EQ(t, u"abc"_s);
 }
 
-TEST(Textroutinen, ZeilenumbruecheUndTrimmen) {
+TEST(Textroutinen, ZeilenumbruecheUndTrimmen)
+{
     QString t = u"a\r\nb\r\n"_s;
     ZeilenumbruchKodieren(t, true);
     EXPECT_EQ(t, u"a<<RETURN>>b<<RETURN>>"_s);
@@ -42,7 +45,8 @@ TEST(Textroutinen, ZeilenumbruecheUndTrimmen) {
     EXPECT_EQ(Trimmen(u"\t  a b \r\n"_s), u"a b"_s);
 }
 
-TEST(Zahlen, TextZuZahl) {
+TEST(Zahlen, TextZuZahl)
+{
     const std::pair<QString, int> faelle[] = {
         {u""_s, 0},
         {u" 42"_s, 42},
@@ -60,7 +64,8 @@ TEST(Zahlen, TextZuZahl) {
         EXPECT_EQ(TextZuZahl(text), zahl) << text.toStdString();
 }
 
-TEST(Zahlen, DezimalzeichenUndGleitkomma) {
+TEST(Zahlen, DezimalzeichenUndGleitkomma)
+{
     const std::tuple<QString, bool, QString> faelle[] = {
         {u"1,234.5"_s, true, u"1234.5"_s}, {u"12,5"_s, true, u"12.5"_s},
         {u"1.234,5"_s, true, u"1234.5"_s}, {u"4.0"_s, false, u"4,0"_s},

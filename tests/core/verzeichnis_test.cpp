@@ -13,7 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace tamu {
 namespace {
 
-TEST(Verzeichnisse, SicherstellenLegtAnFragtUndMeldet) {
+TEST(Verzeichnisse, SicherstellenLegtAnFragtUndMeldet)
+{
     test::TempVerzeichnis tmp;
     test::ScriptedDialogService dialoge;
     const QString neu = tmp.datei(u"a/b/c"_s);
@@ -39,7 +40,8 @@ TEST(Verzeichnisse, SicherstellenLegtAnFragtUndMeldet) {
     EXPECT_EQ(dialoge.meldungen().last().art, MeldungsArt::Fehler);
 }
 
-TEST(Verzeichnisse, NetzwerkverzeichnisWirdNieAngelegt) {
+TEST(Verzeichnisse, NetzwerkverzeichnisWirdNieAngelegt)
+{
     test::ScriptedDialogService dialoge;
     const QString netz = u"\\\\server\\freigabe\\daten\\"_s;
     EXPECT_TRUE(VerzeichnisSicherstellen(netz, u"Deutsch"_s, false));
@@ -51,7 +53,8 @@ TEST(Verzeichnisse, NetzwerkverzeichnisWirdNieAngelegt) {
                      "gefunden."_s}));
 }
 
-TEST(Pfade, DateinamenOhneRuecksichtAufGrossschreibung) {
+TEST(Pfade, DateinamenOhneRuecksichtAufGrossschreibung)
+{
     test::TempVerzeichnis tmp;
     QFile f(tmp.datei(u"befunde.db"_s));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

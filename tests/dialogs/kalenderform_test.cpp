@@ -27,7 +27,8 @@ protected:
     // Shows the calendar modally on datum and runs schritte while it is open.
     // Returns whether the dialog was still open after the steps (then it is
     // closed with "Schließen").
-    bool modal(const QDate& datum, const std::function<void()>& schritte) {
+    bool modal(const QDate& datum, const std::function<void()>& schritte)
+    {
         form.setDatum(datum);
         bool nochOffen = false;
         QTimer::singleShot(0, &form, [&] {
@@ -41,18 +42,21 @@ protected:
     }
 
     // The dialog need not be the active window for this.
-    bool kalenderHatFokus() {
+    bool kalenderHatFokus()
+    {
         QWidget* f = form.focusWidget();
         return f && (f == kalender() || kalender()->isAncestorOf(f));
     }
 
-    void monatWaehlen(int index) {
+    void monatWaehlen(int index)
+    {
         monat()->setCurrentIndex(index);
         Q_EMIT monat()->activated(index);
     }
 };
 
-TEST_F(Kalender, OpensOnTheGivenDateWithItsPreselection) {
+TEST_F(Kalender, OpensOnTheGivenDateWithItsPreselection)
+{
     modal(QDate(2004, 3, 15), [&] {
         EXPECT_EQ(kalender()->selectedDate(), QDate(2004, 3, 15));
         EXPECT_EQ(monat()->currentText(), u"März"_s);
@@ -63,7 +67,8 @@ TEST_F(Kalender, OpensOnTheGivenDateWithItsPreselection) {
     EXPECT_FALSE(form.uebernommen());
 }
 
-TEST_F(Kalender, MonthChangeKeepsTheDayAndAnImpossibleDayKeepsTheDate) {
+TEST_F(Kalender, MonthChangeKeepsTheDayAndAnImpossibleDayKeepsTheDate)
+{
     modal(QDate(2004, 3, 15), [&] {
         monatWaehlen(1);
         EXPECT_EQ(kalender()->selectedDate(), QDate(2004, 2, 15));
@@ -76,7 +81,8 @@ TEST_F(Kalender, MonthChangeKeepsTheDayAndAnImpossibleDayKeepsTheDate) {
     });
 }
 
-TEST_F(Kalender, TypedYearIsNormalisedAndKeepsMonthAndDay) {
+TEST_F(Kalender, TypedYearIsNormalisedAndKeepsMonthAndDay)
+{
     struct Fall {
         QString getippt;
         QDate erwartet;
@@ -106,7 +112,8 @@ TEST_F(Kalender, TypedYearIsNormalisedAndKeepsMonthAndDay) {
     });
 }
 
-TEST_F(Kalender, SpinButtonsAndTodayMoveTheDate) {
+TEST_F(Kalender, SpinButtonsAndTodayMoveTheDate)
+{
     modal(QDate(2004, 3, 15), [&] {
         el<QToolButton>(u"SpinButton1Up"_s)->click();
         EXPECT_EQ(kalender()->selectedDate(), QDate(2005, 3, 15));
@@ -120,14 +127,16 @@ TEST_F(Kalender, SpinButtonsAndTodayMoveTheDate) {
     });
 }
 
-TEST_F(Kalender, ClickingADayUpdatesThePreselection) {
+TEST_F(Kalender, ClickingADayUpdatesThePreselection)
+{
     modal(QDate(2004, 3, 15), [&] {
         kalender()->setSelectedDate(QDate(2004, 4, 2));
         EXPECT_EQ(monat()->currentText(), u"April"_s);
     });
 }
 
-TEST_F(Kalender, TakeOverByButtonEnterAndDoubleClick) {
+TEST_F(Kalender, TakeOverByButtonEnterAndDoubleClick)
+{
     EXPECT_FALSE(modal(QDate(2004, 3, 15), [&] {
         kalender()->setSelectedDate(QDate(2004, 3, 20));
         el<QPushButton>(u"UebernehmenButton"_s)->click();
@@ -146,7 +155,8 @@ TEST_F(Kalender, TakeOverByButtonEnterAndDoubleClick) {
     EXPECT_EQ(form.datum(), QDate(2004, 3, 16));
 }
 
-TEST_F(Kalender, WithoutTakeOverOnlyCloseEndsItAndTheButtonComesBack) {
+TEST_F(Kalender, WithoutTakeOverOnlyCloseEndsItAndTheButtonComesBack)
+{
     form.setUebernehmenSichtbar(false);
     EXPECT_TRUE(modal(QDate(2004, 3, 15), [&] {
         EXPECT_TRUE(el<QPushButton>(u"UebernehmenButton"_s)->isHidden());

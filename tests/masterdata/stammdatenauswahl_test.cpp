@@ -21,7 +21,8 @@ class Stammdaten : public ::testing::Test {
 protected:
     Stammdaten() { test::StandardDatenKopieren(tmp.pfad()); }
 
-    QString anlegen(const QString& tabelle, const Zeile& werte) {
+    QString anlegen(const QString& tabelle, const Zeile& werte)
+    {
         TTable t(tmp.pfad(), tabelle);
         EXPECT_TRUE(t.Open()) << t.letzterFehler().toStdString();
         EXPECT_TRUE(t.Append());
@@ -33,7 +34,8 @@ protected:
     QString patient(const Zeile& werte) { return anlegen(u"Patienten.DB"_s, werte); }
     QString arzt(const Zeile& werte) { return anlegen(u"Aerzte.DB"_s, werte); }
 
-    QStringList eintraege(const QComboBox& box) const {
+    QStringList eintraege(const QComboBox& box) const
+    {
         QStringList e;
         for (int i = 0; i < box.count(); ++i)
             e << box.itemText(i);
@@ -44,7 +46,8 @@ protected:
     test::ScriptedDialogService dialoge;
 };
 
-TEST_F(Stammdaten, PatientenbeschreibungUndNummernnachtrag) {
+TEST_F(Stammdaten, PatientenbeschreibungUndNummernnachtrag)
+{
     patient({{u"Name"_s, u"Muster"_s},
              {u"VorName"_s, u"Erika"_s},
              {u"Titel"_s, u"Dr."_s},
@@ -85,7 +88,8 @@ TEST_F(Stammdaten, PatientenbeschreibungUndNummernnachtrag) {
     EXPECT_EQ(ReferenzImArraySuchen(u"99"_s, listen.NummerListe, listen.AnzeigeListe), u" "_s);
 }
 
-TEST_F(Stammdaten, ArztbeschreibungNachPraxisUndName) {
+TEST_F(Stammdaten, ArztbeschreibungNachPraxisUndName)
+{
     const Zeile faelle[] = {
         {{u"ArztName"_s, u"Schmidt"_s},
          {u"ArztVorName"_s, u"Hans"_s},
@@ -110,7 +114,8 @@ TEST_F(Stammdaten, ArztbeschreibungNachPraxisUndName) {
                            u"Roth, Gemeinschaftspraxis Nord"_s, QString()}));
 }
 
-TEST_F(Stammdaten, UnlesbareTabelleBehaeltDieListen) {
+TEST_F(Stammdaten, UnlesbareTabelleBehaeltDieListen)
+{
     QComboBox nummer;
     QComboBox anzeige;
     anzeige.addItem(u"vorher"_s);
@@ -124,7 +129,8 @@ TEST_F(Stammdaten, UnlesbareTabelleBehaeltDieListen) {
     EXPECT_EQ(anzeige.itemText(0), u"vorher"_s);
 }
 
-TEST_F(Stammdaten, ComboBoxEintragAufrufenWaehltExaktOderLeer) {
+TEST_F(Stammdaten, ComboBoxEintragAufrufenWaehltExaktOderLeer)
+{
     QComboBox box;
     box.addItems({u" "_s, u"Meier"_s, u"meier"_s});
     int wechsel = 0;
@@ -136,7 +142,8 @@ TEST_F(Stammdaten, ComboBoxEintragAufrufenWaehltExaktOderLeer) {
     EXPECT_EQ(wechsel, 0); // the change handler does not run
 }
 
-TEST_F(Stammdaten, PatientZuPatientenID) {
+TEST_F(Stammdaten, PatientZuPatientenID)
+{
     const QString id = patient({{u"Name"_s, u"Muster "_s},
                                 {u"VorName"_s, u" Erika"_s},
                                 {u"Geburtstag"_s, u"01.02.1960"_s}});
@@ -147,23 +154,27 @@ TEST_F(Stammdaten, PatientZuPatientenID) {
 
 class Kaskade : public Stammdaten {
 protected:
-    QString befund(const QString& patientenID, const QString& wordDatei = {}) {
+    QString befund(const QString& patientenID, const QString& wordDatei = {})
+    {
         return anlegen(u"Befunde.DB"_s, {{u"PatientenID"_s, patientenID},
                                          {u"ArztID"_s, u"1"_s},
                                          {u"WordDateiName"_s, wordDatei}});
     }
-    int befundAnzahl() {
+    int befundAnzahl()
+    {
         TTable t(tmp.pfad(), u"Befunde.DB"_s);
         EXPECT_TRUE(t.Open());
         return t.RecordCount();
     }
-    void wordDatei(const QString& name) {
+    void wordDatei(const QString& name)
+    {
         QFile f(tmp.datei(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
 };
 
-TEST_F(Kaskade, LoeschtGenauDieBefundeDesPatienten) {
+TEST_F(Kaskade, LoeschtGenauDieBefundeDesPatienten)
+{
     const QString id =
         patient({{u"Name"_s, u"Muster"_s}, {u"VorName"_s, u"Erika"_s}, {u"Geburtstag"_s, u""_s}});
     const QString anderer = patient({{u"Name"_s, u"Bauer"_s}});
@@ -190,7 +201,8 @@ TEST_F(Kaskade, LoeschtGenauDieBefundeDesPatienten) {
     EXPECT_EQ(patienten.RecordCount(), 1);
 }
 
-TEST_F(Kaskade, AbbruchBeiDenDokumentenBehaeltDenPatienten) {
+TEST_F(Kaskade, AbbruchBeiDenDokumentenBehaeltDenPatienten)
+{
     const QString id = patient({{u"Name"_s, u"Muster"_s}});
     befund(id);
     befund(id, u"BefX.doc"_s);
@@ -207,7 +219,8 @@ TEST_F(Kaskade, AbbruchBeiDenDokumentenBehaeltDenPatienten) {
     EXPECT_EQ(patienten.RecordCount(), 1);
 }
 
-TEST_F(Kaskade, NeinAufDieErsteFrageAendertNichts) {
+TEST_F(Kaskade, NeinAufDieErsteFrageAendertNichts)
+{
     const QString id = arzt({{u"PraxisName"_s, u"Praxis Nord"_s}, {u"ArztName"_s, u"Roth"_s}});
     befund(u"5"_s);
     dialoge.antworte(Antwort::Nein);

@@ -16,7 +16,8 @@ using Datumsfelder = Formular;
 
 const QString BitteDatumPruefen = u"Bitte Datum prüfen."_s;
 
-TEST_F(Datumsfelder, LeavingADateFieldNormalisesIt) {
+TEST_F(Datumsfelder, LeavingADateFieldNormalisesIt)
+{
     struct Fall {
         QString getippt;
         QString ergebnis;
@@ -38,7 +39,8 @@ TEST_F(Datumsfelder, LeavingADateFieldNormalisesIt) {
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 }
 
-TEST_F(Datumsfelder, GarbageIsReportedAndKeepsTheFocus) {
+TEST_F(Datumsfelder, GarbageIsReportedAndKeepsTheFocus)
+{
     form->DiagnoseberichtZeigenActionExecute();
     for (const QString& falsch : {u"morgen"_s, u"31.02.2005"_s, u"1.2.3.4"_s, u"ä"_s}) {
         QLineEdit* befund = edit(u"BefundDatumEdit"_s);
@@ -52,7 +54,8 @@ TEST_F(Datumsfelder, GarbageIsReportedAndKeepsTheFocus) {
     }
 }
 
-TEST_F(Datumsfelder, OddInputEitherBecomesADateOrIsReported) {
+TEST_F(Datumsfelder, OddInputEitherBecomesADateOrIsReported)
+{
     const QString eingaben[] = {u".."_s,         u"0.0.0"_s,      u"99.99.9999"_s,
                                 u"1.1.-5"_s,     u"\t"_s,         QString(300, u'9'),
                                 u"1.1.99999"_s,  u"31.12.1899"_s, u"\u0663.\u0664.2005"_s,
@@ -71,7 +74,8 @@ TEST_F(Datumsfelder, OddInputEitherBecomesADateOrIsReported) {
     }
 }
 
-TEST_F(Datumsfelder, TherapyBeginIsMirroredBothWays) {
+TEST_F(Datumsfelder, TherapyBeginIsMirroredBothWays)
+{
     form->DiagnoseberichtZeigenActionExecute();
     fokus(edit(u"TherapieBeginnEdit"_s));
     edit(u"TherapieBeginnEdit"_s)->setText(u"1.3.04"_s);
@@ -88,7 +92,8 @@ TEST_F(Datumsfelder, TherapyBeginIsMirroredBothWays) {
     EXPECT_TRUE(form->aenderungBetrifftWordDatei());
 }
 
-TEST_F(Datumsfelder, EndAndDiscontinuationBeforeBeginAreCorrectedOnLeavingAnyDate) {
+TEST_F(Datumsfelder, EndAndDiscontinuationBeforeBeginAreCorrectedOnLeavingAnyDate)
+{
     // As a loaded report might have them.
     edit(u"TherapieBeginnEdit"_s)->setText(u"10.03.2004"_s);
     edit(u"F14TherapieBeginnEdit"_s)->setText(u"10.03.2004"_s);
@@ -121,7 +126,8 @@ TEST_F(Datumsfelder, EndAndDiscontinuationBeforeBeginAreCorrectedOnLeavingAnyDat
     EXPECT_EQ(dialoge.texte(), QStringList{BitteDatumPruefen});
 }
 
-TEST_F(Datumsfelder, ExitHandlersRunOnlyWithUnsavedChanges) {
+TEST_F(Datumsfelder, ExitHandlersRunOnlyWithUnsavedChanges)
+{
     edit(u"F14TherapieEndeEdit"_s)->setText(u"1.2.05"_s);
     speichern.setEnabled(false);
     EXPECT_TRUE(form->OnExitEreignisseAusfuehren());
@@ -137,7 +143,8 @@ TEST_F(Datumsfelder, ExitHandlersRunOnlyWithUnsavedChanges) {
     EXPECT_EQ(dialoge.texte(), QStringList{BitteDatumPruefen});
 }
 
-TEST_F(Datumsfelder, PageChangeNormalisesTheFieldBeingTypedOnce) {
+TEST_F(Datumsfelder, PageChangeNormalisesTheFieldBeingTypedOnce)
+{
     form->Formular14ZeigenActionExecute();
     fokus(edit(u"F14BefundDatumEdit"_s));
     QTest::keyClicks(edit(u"F14BefundDatumEdit"_s), u"nix"_s);
@@ -146,7 +153,8 @@ TEST_F(Datumsfelder, PageChangeNormalisesTheFieldBeingTypedOnce) {
     EXPECT_EQ(dialoge.texte(), QStringList{BitteDatumPruefen});
 }
 
-TEST_F(Datumsfelder, ATherapyBeginBeingTypedSurvivesThePageChange) {
+TEST_F(Datumsfelder, ATherapyBeginBeingTypedSurvivesThePageChange)
+{
     edit(u"TherapieBeginnEdit"_s)->setText(u"01.01.2004"_s);
     edit(u"F14TherapieBeginnEdit"_s)->setText(u"01.01.2004"_s);
     form->Formular14ZeigenActionExecute();
@@ -159,7 +167,8 @@ TEST_F(Datumsfelder, ATherapyBeginBeingTypedSurvivesThePageChange) {
     EXPECT_EQ(edit(u"TherapieBeginnEdit"_s)->text(), u"05.01.2004"_s);
 }
 
-TEST_F(Datumsfelder, SpinButtonsStepOneDay) {
+TEST_F(Datumsfelder, SpinButtonsStepOneDay)
+{
     const QString heute = DatumZuText(QDate::currentDate());
     form->DiagnoseberichtZeigenActionExecute();
     QLineEdit* e = edit(u"ErstverordnungEdit"_s);
@@ -201,7 +210,8 @@ TEST_F(Datumsfelder, SpinButtonsStepOneDay) {
     }
 }
 
-TEST_F(Datumsfelder, AnyMousePressFocusesTheDateFieldForItsMenu) {
+TEST_F(Datumsfelder, AnyMousePressFocusesTheDateFieldForItsMenu)
+{
     form->DiagnoseberichtZeigenActionExecute();
     fokus(cb(u"StimmstCheckBox"_s));
     QTest::mousePress(edit(u"ErstverordnungEdit"_s), Qt::RightButton);
@@ -209,7 +219,8 @@ TEST_F(Datumsfelder, AnyMousePressFocusesTheDateFieldForItsMenu) {
     EXPECT_EQ(edit(u"ErstverordnungEdit"_s)->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
-TEST_F(Datumsfelder, TodayGoesIntoTheFocusedControl) {
+TEST_F(Datumsfelder, TodayGoesIntoTheFocusedControl)
+{
     const QString heute = DatumZuText(QDate::currentDate());
     form->DiagnoseberichtZeigenActionExecute();
 
@@ -250,7 +261,8 @@ protected:
 
     // While the calendar is open: runs schritt, then closes it with
     // "Schließen" when it is still open.
-    void imKalender(const std::function<void(TKalenderForm&)>& schritt) {
+    void imKalender(const std::function<void(TKalenderForm&)>& schritt)
+    {
         QTimer::singleShot(0, &kalenderForm, [this, schritt] {
             offenGewesen = kalenderForm.isVisible();
             schritt(kalenderForm);
@@ -258,7 +270,8 @@ protected:
                 kalenderForm.findChild<QPushButton*>(u"SchliessenButton"_s)->click();
         });
     }
-    QCalendarWidget* monat() {
+    QCalendarWidget* monat()
+    {
         return kalenderForm.findChild<QCalendarWidget*>(u"MonthCalendar1"_s);
     }
 
@@ -266,7 +279,8 @@ protected:
     bool offenGewesen = false;
 };
 
-TEST_F(Kalenderaufruf, TakesADateOverIntoTheFocusedField) {
+TEST_F(Kalenderaufruf, TakesADateOverIntoTheFocusedField)
+{
     form->Formular14ZeigenActionExecute();
     QLineEdit* ende = edit(u"F14TherapieEndeEdit"_s);
     ende->setText(u"15.03.2004"_s);
@@ -291,7 +305,8 @@ TEST_F(Kalenderaufruf, TakesADateOverIntoTheFocusedField) {
     EXPECT_EQ(ende->text(), u"irgendwann"_s);
 }
 
-TEST_F(Kalenderaufruf, WithoutADateFieldItOnlyShowsTheCalendar) {
+TEST_F(Kalenderaufruf, WithoutADateFieldItOnlyShowsTheCalendar)
+{
     form->DiagnoseberichtZeigenActionExecute();
     fokus(cb(u"StimmstCheckBox"_s));
     bool uebernehmenVersteckt = false;

@@ -16,7 +16,8 @@ namespace {
 
 using FormularTest = Formular;
 
-TEST_F(FormularTest, CatalogueNamesEveryStoredControlWithItsKind) {
+TEST_F(FormularTest, CatalogueNamesEveryStoredControlWithItsKind)
+{
     QMap<SteuerelementArt, int> anzahl;
     QSet<QString> namen;
     for (const Steuerelement& s : Steuerelementkatalog()) {
@@ -69,7 +70,8 @@ TEST_F(FormularTest, CatalogueNamesEveryStoredControlWithItsKind) {
     EXPECT_EQ(spalten[u"ErstverordnungEdit"_s], u"ErstverordnungDatum"_s);
 }
 
-TEST_F(FormularTest, DesignStateCaptionsAndHints) {
+TEST_F(FormularTest, DesignStateCaptionsAndHints)
+{
     struct Soll {
         QString name;
         QString text;
@@ -136,7 +138,8 @@ TEST_F(FormularTest, DesignStateCaptionsAndHints) {
                            u"Sonstige Symptome"_s, u"Bemerkungen"_s}));
 }
 
-TEST_F(FormularTest, RadioButtonsFormOneGroupPerFrame) {
+TEST_F(FormularTest, RadioButtonsFormOneGroupPerFrame)
+{
     EXPECT_EQ(rb(u"SigmatismusRB1"_s)->group(), rb(u"SigmatismusRB2"_s)->group());
     EXPECT_NE(rb(u"SigmatismusRB1"_s)->group(), rb(u"SigmatismusRB3"_s)->group());
     EXPECT_EQ(rb(u"SigmatismusRB3"_s)->group(), rb(u"SigmatismusRB4"_s)->group());
@@ -157,7 +160,8 @@ TEST_F(FormularTest, RadioButtonsFormOneGroupPerFrame) {
         EXPECT_FALSE(rb(n)->isChecked());
 }
 
-TEST_F(FormularTest, CheckBoxesEnableTheirDependantsWithoutClearingThem) {
+TEST_F(FormularTest, CheckBoxesEnableTheirDependantsWithoutClearingThem)
+{
     struct Regel {
         QString box;
         QStringList abhaengige;
@@ -231,7 +235,8 @@ TEST_F(FormularTest, CheckBoxesEnableTheirDependantsWithoutClearingThem) {
     EXPECT_EQ(tabs->tabText(1), u"Mundmotorik/myofunkt. Störung"_s);
 }
 
-TEST_F(FormularTest, DyslalieCascadeKeepsStatesAndRestoresThePattern) {
+TEST_F(FormularTest, DyslalieCascadeKeepsStatesAndRestoresThePattern)
+{
     klicken(cb(u"DyslalieCheckBox"_s));
     klicken(cb(u"SigmatismusCheckBox"_s));
     klicken(cb(u"KVSCheckBox"_s));
@@ -261,7 +266,8 @@ TEST_F(FormularTest, DyslalieCascadeKeepsStatesAndRestoresThePattern) {
     EXPECT_EQ(form->DiagnoseBerichtSymptomePageControl()->tabText(0), u"Dyslalie *"_s);
 }
 
-TEST_F(FormularTest, FreeMemosMarkTheirPagesOnlyWithText) {
+TEST_F(FormularTest, FreeMemosMarkTheirPagesOnlyWithText)
+{
     auto* tabs = form->DiagnoseBerichtSymptomePageControl();
     memo(u"SonstigeSymptomeMemo"_s)->setPlainText(u"  \n "_s);
     EXPECT_EQ(tabs->tabText(4), u"Sonstige Symptome"_s);
@@ -270,7 +276,8 @@ TEST_F(FormularTest, FreeMemosMarkTheirPagesOnlyWithText) {
     EXPECT_TRUE(speichern.isEnabled());
 }
 
-TEST_F(FormularTest, ChangesOnlyOnTheFindingsPageMarkTheWordDocument) {
+TEST_F(FormularTest, ChangesOnlyOnTheFindingsPageMarkTheWordDocument)
+{
     struct Fall {
         int seite;
         std::function<void(Formular&)> aendern;
@@ -299,7 +306,8 @@ TEST_F(FormularTest, ChangesOnlyOnTheFindingsPageMarkTheWordDocument) {
     }
 }
 
-TEST_F(FormularTest, KeysOnCheckBoxesCountAsChanges) {
+TEST_F(FormularTest, KeysOnCheckBoxesCountAsChanges)
+{
     form->DiagnoseberichtZeigenActionExecute();
     QCheckBox* box = cb(u"SprachStCheckBox"_s);
     fokus(box);
@@ -324,7 +332,8 @@ TEST_F(FormularTest, KeysOnCheckBoxesCountAsChanges) {
     EXPECT_FALSE(speichern.isEnabled());
 }
 
-TEST_F(FormularTest, DyslalieRadioButtonsCanBeEmptiedByKeyOrOtherMouseButton) {
+TEST_F(FormularTest, DyslalieRadioButtonsCanBeEmptiedByKeyOrOtherMouseButton)
+{
     form->DiagnoseberichtZeigenActionExecute();
     klicken(cb(u"DyslalieCheckBox"_s));
     klicken(cb(u"RhotazismusCheckBox"_s));
@@ -360,7 +369,8 @@ TEST_F(FormularTest, DyslalieRadioButtonsCanBeEmptiedByKeyOrOtherMouseButton) {
     EXPECT_FALSE(rb(u"DyslalieRB1"_s)->isChecked());
 }
 
-TEST_F(FormularTest, OtherSymptomComboShowsWhileCheckedAndRemembersItsText) {
+TEST_F(FormularTest, OtherSymptomComboShowsWhileCheckedAndRemembersItsText)
+{
     TempVerzeichnis tmp;
     const QString ini = tmp.datei(u"Duzer.ini"_s);
     form->setParameterDatei(ini);
@@ -385,7 +395,8 @@ TEST_F(FormularTest, OtherSymptomComboShowsWhileCheckedAndRemembersItsText) {
     EXPECT_EQ(combo->currentText(), u" Poltern "_s);
 }
 
-TEST_F(FormularTest, ComboListsStaySorted) {
+TEST_F(FormularTest, ComboListsStaySorted)
+{
     auto* combo = el<QComboBox>(u"LogopDiagnoseComboBox"_s);
     combo->setEditText(u"getippt"_s);
     for (const QString& s : {u" "_s, u"Stottern"_s, u"Dyslalie"_s, u"Aphasie"_s})
@@ -396,7 +407,8 @@ TEST_F(FormularTest, ComboListsStaySorted) {
     EXPECT_EQ(liste, (QStringList{u" "_s, u"Aphasie"_s, u"Dyslalie"_s, u"Stottern"_s}));
 }
 
-TEST_F(FormularTest, ViewActionsAndF3SwitchPagesAndMarkThemselves) {
+TEST_F(FormularTest, ViewActionsAndF3SwitchPagesAndMarkThemselves)
+{
     wordOeffnen.setEnabled(true);
     form->Formular14ZeigenActionExecute();
     EXPECT_EQ(form->F14PageControl()->currentIndex(), 0);
@@ -435,7 +447,8 @@ TEST_F(FormularTest, ViewActionsAndF3SwitchPagesAndMarkThemselves) {
     EXPECT_FALSE(formular14.isChecked());
 }
 
-TEST_F(FormularTest, LayoutKeepsGroupsAndMemosEqual) {
+TEST_F(FormularTest, LayoutKeepsGroupsAndMemosEqual)
+{
     auto hoehe = [this](const QString& n) { return el(n)->height(); };
     form->Formular14ZeigenActionExecute();
     QApplication::processEvents();
@@ -471,7 +484,8 @@ TEST_F(FormularTest, LayoutKeepsGroupsAndMemosEqual) {
     EXPECT_EQ(hoehe(u"Allg_5Panel"_s), hoehe(u"SatzbauBemerkungMemo"_s));
 }
 
-TEST_F(FormularTest, ValuesGoInAndOutByCatalogue) {
+TEST_F(FormularTest, ValuesGoInAndOutByCatalogue)
+{
     for (const Steuerelement& s : Steuerelementkatalog()) {
         const bool schalter =
             s.art == SteuerelementArt::CheckBox || s.art == SteuerelementArt::RadioButton;

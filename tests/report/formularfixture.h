@@ -24,7 +24,8 @@ namespace tamu::test {
 // main window would lend it.
 class Formular : public ::testing::Test {
 public:
-    Formular() {
+    Formular()
+    {
         using namespace Qt::Literals::StringLiterals;
         for (QAction* a : {&formular14, &diagnosebericht})
             a->setCheckable(true);
@@ -51,7 +52,8 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
     }
 
-    template <class T = QWidget> T* el(const QString& name) const {
+    template <class T = QWidget> T* el(const QString& name) const
+    {
         T* w = form->steuerelement<T>(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
@@ -62,25 +64,29 @@ public:
     QPlainTextEdit* memo(const QString& name) const { return el<QPlainTextEdit>(name); }
 
     // Brings the page that holds w to the front, as the user would see it.
-    void zeigen(QWidget* w) {
+    void zeigen(QWidget* w)
+    {
         for (QWidget* p = w; p && p != form; p = p->parentWidget()) {
             if (auto* tabs = qobject_cast<QTabWidget*>(
                     p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
                 tabs->setCurrentWidget(p);
         }
     }
-    void klicken(QAbstractButton* b) {
+    void klicken(QAbstractButton* b)
+    {
         zeigen(b);
         // On the indicator: a wide box does not take clicks beside its text.
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
     }
-    void fokus(QWidget* w) {
+    void fokus(QWidget* w)
+    {
         zeigen(w);
         w->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(w->hasFocus());
     }
     // A clean state: nothing to save, Word document current.
-    void gespeichert() {
+    void gespeichert()
+    {
         speichern.setEnabled(false);
         form->setAenderungBetrifftWordDatei(false);
         dialoge.vergessen();

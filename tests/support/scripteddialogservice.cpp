@@ -2,28 +2,33 @@
 
 namespace tamu::test {
 
-ScriptedDialogService::ScriptedDialogService() {
+ScriptedDialogService::ScriptedDialogService()
+{
     setDialogService(this);
 }
 
-ScriptedDialogService::~ScriptedDialogService() {
+ScriptedDialogService::~ScriptedDialogService()
+{
     setDialogService(nullptr);
 }
 
-QStringList ScriptedDialogService::texte() const {
+QStringList ScriptedDialogService::texte() const
+{
     QStringList t;
     for (const Gezeigt& g : meldungen_)
         t << g.text;
     return t;
 }
 
-void ScriptedDialogService::vergessen() {
+void ScriptedDialogService::vergessen()
+{
     meldungen_.clear();
     dateiDialoge_.clear();
 }
 
 Antwort ScriptedDialogService::meldung(MeldungsArt art, const QString& text, Knoepfe knoepfe,
-                                       const QString& titel) {
+                                       const QString& titel)
+{
     const Gezeigt gezeigt{art, text, knoepfe, titel};
     meldungen_.append(gezeigt);
     if (beiMeldung_)
@@ -38,7 +43,8 @@ Antwort ScriptedDialogService::meldung(MeldungsArt art, const QString& text, Kno
     return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Abbrechen;
 }
 
-std::optional<QString> ScriptedDialogService::naechsteDatei(const QString& titel) {
+std::optional<QString> ScriptedDialogService::naechsteDatei(const QString& titel)
+{
     dateiDialoge_.append(titel);
     if (dateien_.empty())
         return std::nullopt;
@@ -50,23 +56,27 @@ std::optional<QString> ScriptedDialogService::naechsteDatei(const QString& titel
 }
 
 std::optional<QString> ScriptedDialogService::dateiOeffnen(const QString& titel, const QString&,
-                                                           const QString&) {
+                                                           const QString&)
+{
     return naechsteDatei(titel);
 }
 
 std::optional<QString> ScriptedDialogService::dateiSpeichern(const QString& titel,
                                                              const QString& vorschlag,
-                                                             const QString&) {
+                                                             const QString&)
+{
     letzterVorschlag_ = vorschlag;
     return naechsteDatei(titel);
 }
 
 std::optional<QString> ScriptedDialogService::verzeichnisWaehlen(const QString& titel,
-                                                                 const QString&) {
+                                                                 const QString&)
+{
     return naechsteDatei(titel);
 }
 
-std::optional<quint32> ScriptedDialogService::farbeWaehlen(quint32) {
+std::optional<quint32> ScriptedDialogService::farbeWaehlen(quint32)
+{
     dateiDialoge_.append(QStringLiteral("Farbe"));
     if (farben_.empty())
         return std::nullopt;
@@ -75,7 +85,8 @@ std::optional<quint32> ScriptedDialogService::farbeWaehlen(quint32) {
     return f;
 }
 
-bool ScriptedDialogService::druckDialog(QPrinter&) {
+bool ScriptedDialogService::druckDialog(QPrinter&)
+{
     dateiDialoge_.append(QStringLiteral("Drucken"));
     if (druck_.empty())
         return false;

@@ -29,7 +29,8 @@ public:
 
     void antworte(Antwort antwort) { antworten_.push_back(antwort); }
     // Nothing cancels the dialog.
-    void waehleDatei(const std::optional<QString>& pfad) {
+    void waehleDatei(const std::optional<QString>& pfad)
+    {
         dateien_.push_back(pfad.value_or(QString()));
     }
     void waehleFarbe(std::optional<quint32> farbe) { farben_.push_back(farbe); }

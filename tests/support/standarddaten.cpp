@@ -11,7 +11,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tamu::test {
 
-void StandardDatenKopieren(const QString& verzeichnis) {
+void StandardDatenKopieren(const QString& verzeichnis)
+{
     const QDir quelle(QCoreApplication::applicationDirPath() + u"/StDaten"_s);
     const QStringList dateien = quelle.entryList(QDir::Files);
     ASSERT_FALSE(dateien.isEmpty()) << "no delivered tables beside the test executable";
@@ -19,7 +20,8 @@ void StandardDatenKopieren(const QString& verzeichnis) {
         ASSERT_TRUE(QFile::copy(quelle.filePath(datei), MitTrenner(verzeichnis) + datei));
 }
 
-QString StandardPrgDatenVerzeichnis() {
+QString StandardPrgDatenVerzeichnis()
+{
     return MitTrenner(QCoreApplication::applicationDirPath() + u"/PrgDaten"_s);
 }
 
