@@ -155,11 +155,11 @@ struct ArchivSchreiben {
         return ok;
     }
 
-    bool ausfuehren(const QStringList& spezifikationen)
+    bool ausfuehren(const QStringList& dateiMuster)
     {
         b.fortschritt({}, 0);
         const std::vector<GesammelteDatei> liste =
-            DateienSammeln(spezifikationen, archiv, b.BackupMode() == TBackupMode::bmIncremental);
+            DateienSammeln(dateiMuster, archiv, b.BackupMode() == TBackupMode::bmIncremental);
 
         qint64 gesamt = 0;
         for (const GesammelteDatei& d : liste) {
@@ -283,14 +283,13 @@ struct ArchivSchreiben {
     }
 };
 
-bool TBackupFile::sichern(const QStringList& spezifikationen, const QString& archiv,
-                          QIODevice* strom)
+bool TBackupFile::sichern(const QStringList& dateiMuster, const QString& archiv, QIODevice* strom)
 {
     laufBeginnen();
     bool ok = false;
     {
         ArchivSchreiben s(*this, archiv, strom);
-        ok = s.ausfuehren(spezifikationen);
+        ok = s.ausfuehren(dateiMuster);
         if (strom == nullptr) {
             ok = s.volumeSchliessen() && ok;
             ok = ok && weiter_ && s.uebernehmen();

@@ -43,14 +43,14 @@ void TBackupFile::SetBackupMode(TBackupMode modus)
         SetArchiveFlag = true;
 }
 
-bool TBackupFile::Backup(const QStringList& spezifikationen, const QString& archiv)
+bool TBackupFile::Backup(const QStringList& dateiMuster, const QString& archiv)
 {
-    return sichern(spezifikationen, archiv, nullptr);
+    return sichern(dateiMuster, archiv, nullptr);
 }
 
-bool TBackupFile::Backup(const QStringList& spezifikationen, QIODevice& strom)
+bool TBackupFile::Backup(const QStringList& dateiMuster, QIODevice& strom)
 {
-    return sichern(spezifikationen, {}, &strom);
+    return sichern(dateiMuster, {}, &strom);
 }
 
 bool TBackupFile::Restore(const QString& archiv, const QString& zielVerzeichnis)

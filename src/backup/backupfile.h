@@ -50,7 +50,7 @@ struct TArchivEintrag {
     qint64 groesse = 0;     // uncompressed bytes
 };
 
-// The backup archive: collects files by specification, writes them into one
+// The backup archive: collects files by pattern, writes them into one
 // archive of independently compressed chunks (optionally split into volume
 // files) and restores them with selection rules and callbacks.
 //
@@ -95,9 +95,9 @@ public:
     // bmIncremental also switches SetArchiveFlag on.
     void SetBackupMode(TBackupMode modus);
 
-    bool Backup(const QStringList& spezifikationen, const QString& archiv);
+    bool Backup(const QStringList& dateiMuster, const QString& archiv);
     // Writes one archive to a caller's device (MaxSize does not apply).
-    bool Backup(const QStringList& spezifikationen, QIODevice& strom);
+    bool Backup(const QStringList& dateiMuster, QIODevice& strom);
 
     // An empty target directory restores every file to its stored path.
     bool Restore(const QString& archiv, const QString& zielVerzeichnis);
@@ -124,7 +124,7 @@ private:
     friend struct ArchivSchreiben;
     friend struct ArchivLesen;
 
-    bool sichern(const QStringList& spezifikationen, const QString& archiv, QIODevice* strom);
+    bool sichern(const QStringList& dateiMuster, const QString& archiv, QIODevice* strom);
     bool lesen(const QString& archiv, QIODevice* strom, const QString& ziel, bool schreiben,
                std::vector<TArchivEintrag>* inhalt);
     void laufBeginnen();

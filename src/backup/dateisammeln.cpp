@@ -61,8 +61,8 @@ struct Sammler {
 
 } // namespace
 
-std::vector<GesammelteDatei> DateienSammeln(const QStringList& spezifikationen,
-                                            const QString& archiv, bool nurMitArchivAttribut)
+std::vector<GesammelteDatei> DateienSammeln(const QStringList& dateiMuster, const QString& archiv,
+                                            bool nurMitArchivAttribut)
 {
     Sammler s;
     s.nurMitArchivAttribut = nurMitArchivAttribut;
@@ -72,7 +72,7 @@ std::vector<GesammelteDatei> DateienSammeln(const QStringList& spezifikationen,
         if (!a.canonicalFilePath().isEmpty())
             s.archivSchluessel.insert(schluessel(a.canonicalFilePath()));
     }
-    for (const QString& roh : spezifikationen) {
+    for (const QString& roh : dateiMuster) {
         QString spez = roh.trimmed();
         // Only a trailing " /s" asks for subdirectories: on other systems
         // "/s" is also how a directory named s... begins.

@@ -48,7 +48,7 @@ QString mitEndung(const QString& datei)
 
 } // namespace
 
-QStringList SicherungsSpezifikationen(const SicherungsKontext& k)
+QStringList SicherungsMuster(const SicherungsKontext& k)
 {
     const QString stamm = MitTrenner(k.stammdatenVerzeichnis);
     const QString prg = MitTrenner(k.prgDatenVerzeichnis);
@@ -118,7 +118,7 @@ bool DatenSichern(const SicherungsKontext& k, bool mitDialog, const QString& dat
     {
         FortschrittsAnzeige anzeige(titel, k.elternfenster);
         anzeige.verbinden(backup);
-        ok = backup.Backup(SicherungsSpezifikationen(k), archiv);
+        ok = backup.Backup(SicherungsMuster(k), archiv);
     }
     if (ok && QFileInfo::exists(archiv)) {
         if (mitDialog)

@@ -78,7 +78,7 @@ void TF_RestoreFile(const QString& stammdatenVerzeichnis, const QString& prgDate
 // "alt091209.tmu", then "alt091209_2.tmu", "alt091209_3.tmu", ...
 QString SicherheitskopieName(const QString& verzeichnis, const QDate& heute);
 
-// The file specifications of every backup, in order.
-QStringList SicherungsSpezifikationen(const SicherungsKontext& kontext);
+// The file patterns of every backup, in order.
+QStringList SicherungsMuster(const SicherungsKontext& kontext);
 
 } // namespace tamu

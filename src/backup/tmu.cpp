@@ -32,9 +32,9 @@ int verwendung()
                 "  tmu list ARCHIV\n"
                 "  tmu verify ARCHIV\n"
                 "  tmu extract ARCHIV VERZEICHNIS\n"
-                "  tmu create ARCHIV SPEZIFIKATION... [--title TITEL]\n"
+                "  tmu create ARCHIV MUSTER... [--title TITEL]\n"
                 "             [--level fastest|none|default|max] [--max-size BYTES] [--file-list]\n"
-                "Eine Spezifikation ist ein Pfad mit Platzhaltern, optional mit \" /s\" für alle\n"
+                "Ein Muster ist ein Pfad mit Platzhaltern, optional mit \" /s\" für alle\n"
                 "Unterverzeichnisse (in Anführungszeichen).\n"_s;
     fehler().flush();
     return 1;
@@ -117,7 +117,7 @@ int anlegen(const QStringList& argumente)
 {
     TBackupFile b;
     QString archiv;
-    QStringList spezifikationen;
+    QStringList dateiMuster;
     for (int i = 0; i < argumente.size(); ++i) {
         const QString& a = argumente.at(i);
         const bool mitWert = a == u"--title"_s || a == u"--level"_s || a == u"--max-size"_s;
@@ -150,14 +150,14 @@ int anlegen(const QStringList& argumente)
         } else if (archiv.isEmpty()) {
             archiv = a;
         } else {
-            spezifikationen << a;
+            dateiMuster << a;
         }
     }
-    if (archiv.isEmpty() || spezifikationen.isEmpty())
+    if (archiv.isEmpty() || dateiMuster.isEmpty())
         return verwendung();
     anschliessen(b, {});
     b.OnNeedDisk = [](TBackupFile&, std::uint16_t, bool& weiter) { weiter = true; };
-    if (!b.Backup(spezifikationen, archiv))
+    if (!b.Backup(dateiMuster, archiv))
         return scheitern(b, u"Das Archiv wurde nicht angelegt."_s);
     aus() << u"%1 Dateien gesichert in \"%2\".\n"_s.arg(b.DateienVerarbeitet()).arg(archiv);
     aus().flush();
