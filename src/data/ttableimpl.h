@@ -2,6 +2,7 @@
 
 // The state behind a TTable; shared by the files of the table engine only.
 
+#include "core/pfade.h"
 #include "data/filter.h"
 #include "data/sqlitehilfe.h"
 #include "data/ttable.h"
