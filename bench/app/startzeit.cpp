@@ -54,15 +54,20 @@ int main(int argc, char** argv)
 
     std::vector<double> tamu;
     std::vector<double> minimal;
+    std::vector<double> mitText;
     for (int i = 0; i < laeufe; ++i) {
         minimal.push_back(starten(bin + u"/startzeit-minimal"_s, {}));
+        mitText.push_back(starten(bin + u"/startzeit-minimal"_s, {u"text"_s}));
         tamu.push_back(starten(bin + u"/startzeit-tamu"_s, {arbeit.path()}));
     }
     const double t = median(tamu);
     const double m = median(minimal);
+    const double mt = median(mitText);
     std::printf("start until main window shown (median of %d)\n", laeufe);
-    std::printf("  minimal Qt window: %8.1f ms\n", m);
-    std::printf("  tamu:              %8.1f ms\n", t);
-    std::printf("  ratio:             %8.2f x (target <= 1.5)\n", t / m);
+    std::printf("  minimal Qt window:           %8.1f ms\n", m);
+    std::printf("  minimal window with text:    %8.1f ms\n", mt);
+    std::printf("  tamu:                        %8.1f ms\n", t);
+    std::printf("  ratio to the empty window:   %8.2f x (target <= 1.5)\n", t / m);
+    std::printf("  ratio to the window w. text: %8.2f x\n", t / mt);
     return 0;
 }

@@ -1,12 +1,20 @@
 // The yardstick: a Qt program that shows one empty main window and ends.
+// With the argument "text" the window has a menu and a label, so that it
+// pays for the fonts as every real window does.
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow fenster;
+    if (argc > 1 && qstrcmp(argv[1], "text") == 0) {
+        fenster.menuBar()->addMenu(QStringLiteral("Befund"));
+        fenster.setCentralWidget(new QLabel(QStringLiteral("Neuer Befund"), &fenster));
+    }
     fenster.show();
     QTimer::singleShot(0, &app, [] { QApplication::quit(); });
     return QApplication::exec();
