@@ -1,8 +1,6 @@
 #include "app/fragenanregungenform.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "app/textdialog.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -11,15 +9,9 @@ namespace tamu {
 TFragenAnregungenForm::TFragenAnregungenForm(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"FragenAnregungenForm"_s);
-    setWindowTitle(u"Fragen und Anregungen"_s);
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(new QLabel(u"Haben Sie Fragen oder Anregungen zum Programm?\n"
-                                 "Wenden Sie sich bitte an Ihren Ansprechpartner für Tamu."_s,
-                                 this));
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    spalte->addWidget(knoepfe);
+    TextDialogAufbauen(*this, u"FragenAnregungenForm"_s, u"Fragen und Anregungen"_s,
+                       {u"Haben Sie Fragen oder Anregungen zum Programm?"_s,
+                        u"Wenden Sie sich bitte an Ihren Ansprechpartner für Tamu."_s});
 }
 
 } // namespace tamu

@@ -1,8 +1,6 @@
 #include "app/platzhalterform.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "app/textdialog.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -11,15 +9,8 @@ namespace tamu {
 TPlatzhalterForm::TPlatzhalterForm(const QString& objektName, const QString& titel, QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(objektName);
-    setWindowTitle(titel);
-    auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(new QLabel(u"Diese Funktion steht in dieser Version noch nicht zur "
-                                 "Verfügung."_s,
-                                 this));
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    spalte->addWidget(knoepfe);
+    TextDialogAufbauen(*this, objektName, titel,
+                       {u"Diese Funktion steht in dieser Version noch nicht zur Verfügung."_s});
 }
 
 } // namespace tamu

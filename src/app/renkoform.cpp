@@ -1,8 +1,6 @@
 #include "app/renkoform.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "app/textdialog.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -11,17 +9,9 @@ namespace tamu {
 TRenkoForm::TRenkoForm(QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"RenkoForm"_s);
-    setWindowTitle(u"Info"_s);
-    auto* spalte = new QVBoxLayout(this);
-    auto* titel = new QLabel(u"<b>Tamu - Logopädische Befundberichte 2.0</b>"_s, this);
-    spalte->addWidget(titel);
-    spalte->addWidget(new QLabel(u"Befundberichte und Therapieberichte für logopädische "
-                                 "Praxen."_s,
-                                 this));
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    spalte->addWidget(knoepfe);
+    TextDialogAufbauen(*this, u"RenkoForm"_s, u"Info"_s,
+                       {u"<b>Tamu - Logopädische Befundberichte 2.0</b>"_s,
+                        u"Befundberichte und Therapieberichte für logopädische Praxen."_s});
 }
 
 } // namespace tamu
