@@ -227,6 +227,21 @@ void TMainForm::formularAnlegen()
     a.DatumPopupMenu = DatumPopupMenu;
     formular_->setAktionen(a);
     formular_->setParameterDatei(verz_.ParameterDatei);
+
+    // Until the memos have their entry menus, their menus offer at least the
+    // editing commands, so that a right click on a memo is not empty.
+    const auto memoMenues = formular_->findChildren<QMenu*>();
+    for (QMenu* menu : memoMenues) {
+        if (!menu->actions().isEmpty())
+            continue;
+        for (const char* name :
+             {"EditCut1", "EditCopy1", "EditPaste1", "EditDelete1", "-", "EditSelectAll1"}) {
+            if (qstrcmp(name, "-") == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(aktion(name));
+        }
+    }
 }
 
 void TMainForm::aktionenAnlegen()
