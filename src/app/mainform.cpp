@@ -4,6 +4,7 @@
 #include "app/anwendungsfenster.h"
 #include "app/automatischesicherung.h"
 #include "app/symbole.h"
+#include "app/textdialog.h"
 #include "backup/sicherung.h"
 #include "core/datum.h"
 #include "core/dialogservice.h"
@@ -54,11 +55,6 @@ namespace tamu {
 namespace {
 
 constexpr QSize entworfeneGroesse(827, 624);
-
-void NochNichtVerfuegbar()
-{
-    InfoMeldung(u"Diese Funktion steht in dieser Version noch nicht zur Verfügung."_s);
-}
 
 } // namespace
 

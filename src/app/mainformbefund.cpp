@@ -2,6 +2,7 @@
 // save question and the caption.
 #include "app/anwendungsfenster.h"
 #include "app/mainform.h"
+#include "app/textdialog.h"
 #include "core/datum.h"
 #include "core/dialogservice.h"
 #include "core/parameterdatei.h"
@@ -437,9 +438,7 @@ BefundKontext TMainForm::befundKontext()
     k.befundLaden = [this](const QString& id) { return BefundLaden(id); };
     k.befundLoeschen = [this](const QString& id) { return BefundLoeschen(id); };
     k.wordAktiv = [this] { return BefundWordDateiOeffnenAction->isEnabled(); };
-    k.wordDateiOeffnen = [](const QString&) {
-        InfoMeldung(u"Diese Funktion steht in dieser Version noch nicht zur Verfügung."_s);
-    };
+    k.wordDateiOeffnen = [](const QString&) { NochNichtVerfuegbar(); };
     return k;
 }
 

@@ -9,8 +9,7 @@ namespace tamu {
 TPlatzhalterForm::TPlatzhalterForm(const QString& objektName, const QString& titel, QWidget* parent)
     : QDialog(parent)
 {
-    TextDialogAufbauen(*this, objektName, titel,
-                       {u"Diese Funktion steht in dieser Version noch nicht zur Verfügung."_s});
+    TextDialogAufbauen(*this, objektName, titel, {NochNichtVerfuegbarText()});
 }
 
 } // namespace tamu

@@ -1,5 +1,7 @@
 #include "app/textdialog.h"
 
+#include "core/dialogservice.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -18,6 +20,16 @@ void TextDialogAufbauen(QDialog& dialog, const QString& objektName, const QStrin
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     spalte->addWidget(knoepfe);
+}
+
+QString NochNichtVerfuegbarText()
+{
+    return QStringLiteral("Diese Funktion steht in dieser Version noch nicht zur Verfügung.");
+}
+
+void NochNichtVerfuegbar()
+{
+    InfoMeldung(NochNichtVerfuegbarText());
 }
 
 } // namespace tamu

@@ -11,4 +11,8 @@ namespace tamu {
 void TextDialogAufbauen(QDialog& dialog, const QString& objektName, const QString& titel,
                         const QStringList& absaetze);
 
+// What a command of a later version says instead of doing nothing.
+QString NochNichtVerfuegbarText();
+void NochNichtVerfuegbar();
+
 } // namespace tamu
