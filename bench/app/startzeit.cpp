@@ -15,22 +15,32 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// Stops the clock when the program reports on standard output that its
+// window has been shown; tearing the program down is not part of the start.
 double starten(const QString& programm, const QStringList& argumente)
 {
     QProcess prozess;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     if (!umgebung.contains(u"QT_QPA_PLATFORM"_s) && !umgebung.contains(u"DISPLAY"_s))
-        umgebung.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        umgebung.insert(u"QT_QPA_PLATFORM"_s,
+                        u"offscreen:configfile="_s + QStringLiteral(TAMU_BILDSCHIRM_KONFIG));
     prozess.setProcessEnvironment(umgebung);
     QElapsedTimer uhr;
     uhr.start();
     prozess.start(programm, argumente);
-    if (!prozess.waitForFinished(60000) || prozess.exitCode() != 0) {
+    QByteArray ausgabe;
+    qint64 gezeigt = -1;
+    while (gezeigt < 0 && prozess.waitForReadyRead(60000)) {
+        ausgabe += prozess.readAllStandardOutput();
+        if (ausgabe.contains("gezeigt"))
+            gezeigt = uhr.nsecsElapsed();
+    }
+    if (!prozess.waitForFinished(60000) || prozess.exitCode() != 0 || gezeigt < 0) {
         std::fprintf(stderr, "%s failed: %s\n", qPrintable(programm),
                      prozess.readAllStandardError().constData());
         std::exit(1);
     }
-    return double(uhr.nsecsElapsed()) / 1e6;
+    return double(gezeigt) / 1e6;
 }
 
 double median(std::vector<double> werte)

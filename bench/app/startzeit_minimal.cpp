@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -16,6 +17,10 @@ int main(int argc, char** argv)
         fenster.setCentralWidget(new QLabel(QStringLiteral("Neuer Befund"), &fenster));
     }
     fenster.show();
-    QTimer::singleShot(0, &app, [] { QApplication::quit(); });
+    QTimer::singleShot(0, &app, [] {
+        std::fputs("gezeigt\n", stdout);
+        std::fflush(stdout);
+        QApplication::quit();
+    });
     return QApplication::exec();
 }

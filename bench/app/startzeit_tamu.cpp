@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -17,6 +18,10 @@ int main(int argc, char** argv)
     const auto fenster = tamu::FensterAnlegen(QApplication::applicationDirPath(), basis);
     fenster->MainForm->setDatenSichern([](const QString&, const QString&) { return false; });
     fenster->MainForm->show();
-    QTimer::singleShot(0, &app, [] { QApplication::quit(); });
+    QTimer::singleShot(0, &app, [] {
+        std::fputs("gezeigt\n", stdout);
+        std::fflush(stdout);
+        QApplication::quit();
+    });
     return QApplication::exec();
 }

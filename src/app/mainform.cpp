@@ -128,7 +128,9 @@ QAction* TMainForm::aktion(const char* name) const
 
 void TMainForm::FormCreate()
 {
-    QFont schrift(u"Arial"_s);
+    // The designed font before any child exists: a font set afterwards has to
+    // travel through every control of the report form again.
+    QFont schrift(u"Arial"_s, 9);
     setFont(schrift);
     resize(entworfeneGroesse);
     // The minimum window size of 835 x 670 includes the frame; Qt's minimum
@@ -155,9 +157,11 @@ void TMainForm::FormCreate()
 
     // 1. Screen check, then the designed font size whatever the scaling did.
     BildschirmaufloesungPruefen(this, 768, 1024);
-    schrift = font();
-    schrift.setPointSize(9);
-    setFont(schrift);
+    if (font().pointSize() != 9) {
+        schrift = font();
+        schrift.setPointSize(9);
+        setFont(schrift);
+    }
 
     // 3. Every working directory is attempted; any failure ends the program.
     for (const QString& verzeichnis : {verz_.TempVerzeichnis, verz_.StandardStammdatenVerzeichnis,

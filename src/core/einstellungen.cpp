@@ -39,14 +39,15 @@ bool fehlt(const std::optional<QString>& wert)
 }
 
 // Steps 2 and 3: a directory from the settings, with its fallback.
-QString verzeichnisAusParametern(const QString& datei, const QString& schluessel,
+QString verzeichnisAusParametern(Parameterdatei& ini, const QString& schluessel,
                                  const QString& standard, const QString& netzwerkHinweis)
 {
     QString verzeichnis;
-    const auto gelesen = ParameterLesen(datei, schluessel);
+    const auto gelesen = ini.lesen(schluessel);
     if (!gelesen || gelesen->isEmpty() || *gelesen == u"\\"_s) {
         verzeichnis = standard;
-        ParameterSchreiben(datei, schluessel, verzeichnis);
+        ini.schreiben(schluessel, verzeichnis);
+        ini.speichern();
     } else {
         verzeichnis = IstNetzwerkPfad(*gelesen) ? *gelesen : MitTrenner(*gelesen);
     }
@@ -173,13 +174,15 @@ QString StandardSicherungsVerzeichnis()
 void ParameterAusParameterDateiLesen(const Programmverzeichnisse& v, Laufzeitparameter& p,
                                      const ParameterLeseSchritte& schritte)
 {
-    const QString& datei = v.ParameterDatei;
+    // Read once and written at the points where other steps may look at it:
+    // on a first start every default would otherwise rewrite the whole file.
+    Parameterdatei ini(v.ParameterDatei);
     p.VorlagenBasisName = v.PrgDatenVerzeichnis + u"Vorlage"_s;
 
     p.StammdatenVerzeichnis = verzeichnisAusParametern(
-        datei, u"StDatenVerz"_s, v.StandardStammdatenVerzeichnis, u"das Stammdaten-Verzeichnis."_s);
+        ini, u"StDatenVerz"_s, v.StandardStammdatenVerzeichnis, u"das Stammdaten-Verzeichnis."_s);
     p.WordVerzeichnis =
-        verzeichnisAusParametern(datei, u"WordVerz"_s, v.StandardWordVerzeichnis,
+        verzeichnisAusParametern(ini, u"WordVerz"_s, v.StandardWordVerzeichnis,
                                  u"das Ausgabeverzeichnis für die Diagnoseberichte in Word."_s);
 
     if (QFileInfo(p.StammdatenVerzeichnis).isDir() && schritte.tabellenBereitstellen)
@@ -193,52 +196,55 @@ void ParameterAusParameterDateiLesen(const Programmverzeichnisse& v, Laufzeitpar
         }
     }
 
-    const auto vorlage = ParameterLesen(datei, u"WordVorlagenDatei"_s);
+    const auto vorlage = ini.lesen(u"WordVorlagenDatei"_s);
     if (fehlt(vorlage)) {
         p.WordVorlagenDatei = p.VorlagenBasisName;
-        ParameterSchreiben(datei, u"WordVorlagenDatei"_s, p.WordVorlagenDatei);
+        ini.schreiben(u"WordVorlagenDatei"_s, p.WordVorlagenDatei);
     } else {
         p.WordVorlagenDatei = *vorlage;
     }
     if (!QFileInfo::exists(DateiAufloesen(p.WordVorlagenDatei)) && schritte.vorlageWiederherstellen)
         schritte.vorlageWiederherstellen(p.WordVorlagenDatei);
 
-    p.MitWordDrucken = ParameterLesen(datei, u"MitWordDrucken"_s).value_or(QString()) == u"1"_s;
+    p.MitWordDrucken = ini.lesen(u"MitWordDrucken"_s).value_or(QString()) == u"1"_s;
+    ini.speichern();
     if (schritte.wordAktionenSetzen)
         schritte.wordAktionenSetzen(p.MitWordDrucken);
 
     for (const auto& [schluessel, standard] : StandardParameter()) {
-        const auto wert = ParameterLesen(datei, schluessel);
+        const auto wert = ini.lesen(schluessel);
         const bool nurWennFehlend =
             schluessel == u"StandardBriefanrede"_s || schluessel == u"StandardLand"_s;
         const bool schreiben = nurWennFehlend ? !wert.has_value() : fehlt(wert);
         if (schreiben)
-            ParameterSchreiben(datei, schluessel, standard);
+            ini.schreiben(schluessel, standard);
         if (schluessel == u"StandardBriefanrede"_s)
             p.StandardBriefanrede = schreiben ? standard : *wert;
         else if (schluessel == u"StandardLand"_s)
             p.StandardLand = schreiben ? standard : *wert;
     }
 
+    ini.speichern();
     if (schritte.seitenwechsel)
         schritte.seitenwechsel();
 
-    const auto sicherung = ParameterLesen(datei, u"SavecopyVerz"_s);
+    const auto sicherung = ini.lesen(u"SavecopyVerz"_s);
     if (fehlt(sicherung)) {
         p.SicherungsVerzeichnis = StandardSicherungsVerzeichnis();
-        ParameterSchreiben(datei, u"SavecopyVerz"_s, p.SicherungsVerzeichnis);
+        ini.schreiben(u"SavecopyVerz"_s, p.SicherungsVerzeichnis);
     } else {
         p.SicherungsVerzeichnis = *sicherung;
     }
 
-    const auto intervall = ParameterLesen(datei, u"SavecopyIntervall"_s);
+    const auto intervall = ini.lesen(u"SavecopyIntervall"_s);
     if (!intervall || *intervall != ZahlZuText(TextZuZahl(*intervall)))
-        ParameterSchreiben(datei, u"SavecopyIntervall"_s, u"10"_s);
+        ini.schreiben(u"SavecopyIntervall"_s, u"10"_s);
 
-    const auto auto_ = ParameterLesen(datei, u"AutoSavecopy"_s);
+    const auto auto_ = ini.lesen(u"AutoSavecopy"_s);
     if (!auto_ || (*auto_ != u"0"_s && *auto_ != u"1"_s))
-        ParameterSchreiben(datei, u"AutoSavecopy"_s, u"1"_s);
+        ini.schreiben(u"AutoSavecopy"_s, u"1"_s);
 
+    ini.speichern();
     if (schritte.komponentenBeschriftungen)
         schritte.komponentenBeschriftungen();
 }

@@ -43,7 +43,7 @@ Zeilen laden(const QString& datei)
     return {zeilen, true};
 }
 
-bool speichern(const QString& datei, const QStringList& zeilen)
+bool dateiSpeichern(const QString& datei, const QStringList& zeilen)
 {
     QString text;
     for (const QString& zeile : zeilen)
@@ -72,15 +72,21 @@ qsizetype zeileMitNamen(const QStringList& zeilen, const QString& name)
 
 } // namespace
 
-std::optional<QString> ParameterLesen(const QString& datei, const QString& name)
+Parameterdatei::Parameterdatei(QString datei) : datei_(std::move(datei))
 {
-    const Zeilen geladen = laden(datei);
-    if (!geladen.gelesen)
-        return std::nullopt;
-    const qsizetype index = zeileMitNamen(geladen.zeilen, name);
+    if (!QFile::exists(DateiAufloesen(datei_)))
+        return;
+    Zeilen geladen = laden(datei_);
+    lesbar_ = geladen.gelesen;
+    zeilen_ = std::move(geladen.zeilen);
+}
+
+std::optional<QString> Parameterdatei::lesen(const QString& name) const
+{
+    const qsizetype index = zeileMitNamen(zeilen_, name);
     if (index < 0)
         return std::nullopt;
-    const QString& zeile = geladen.zeilen[index];
+    const QString& zeile = zeilen_[index];
     QString wert = zeile.mid(zeile.indexOf(u'=') + 1);
     if (wert.isEmpty())
         return std::nullopt;
@@ -90,14 +96,8 @@ std::optional<QString> ParameterLesen(const QString& datei, const QString& name)
     return wert;
 }
 
-bool ParameterSchreiben(const QString& datei, const QString& name, const QString& wert)
+void Parameterdatei::schreiben(const QString& name, const QString& wert)
 {
-    Zeilen geladen;
-    if (QFile::exists(DateiAufloesen(datei))) {
-        geladen = laden(datei);
-        if (!geladen.gelesen)
-            return false;
-    }
     QString gespeichert = wert;
     if (gespeichert.isEmpty())
         gespeichert = u"<<empty>>"_s;
@@ -105,14 +105,38 @@ bool ParameterSchreiben(const QString& datei, const QString& name, const QString
     gespeichert.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(u'\n', u"\r\n"_s);
     ZeilenumbruchKodieren(gespeichert, true);
 
-    const qsizetype index = zeileMitNamen(geladen.zeilen, name);
+    const qsizetype index = zeileMitNamen(zeilen_, name);
     if (index >= 0) {
-        QString& zeile = geladen.zeilen[index];
+        QString& zeile = zeilen_[index];
         zeile = zeile.left(zeile.indexOf(u'=') + 1) + gespeichert;
     } else {
-        geladen.zeilen.append(name + u'=' + gespeichert);
+        zeilen_.append(name + u'=' + gespeichert);
     }
-    return speichern(datei, geladen.zeilen);
+    geaendert_ = true;
+}
+
+bool Parameterdatei::speichern()
+{
+    if (!lesbar_)
+        return false;
+    if (!geaendert_)
+        return true;
+    if (!dateiSpeichern(datei_, zeilen_))
+        return false;
+    geaendert_ = false;
+    return true;
+}
+
+std::optional<QString> ParameterLesen(const QString& datei, const QString& name)
+{
+    return Parameterdatei(datei).lesen(name);
+}
+
+bool ParameterSchreiben(const QString& datei, const QString& name, const QString& wert)
+{
+    Parameterdatei ini(datei);
+    ini.schreiben(name, wert);
+    return ini.speichern();
 }
 
 } // namespace tamu

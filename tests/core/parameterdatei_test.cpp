@@ -88,5 +88,24 @@ TEST(Parameterdatei, SonderbareDateienUndWerte)
     EXPECT_FALSE(ParameterSchreiben(tmp.pfad(), u"X"_s, u"1"_s));
 }
 
+TEST(Parameterdatei, SammeltAenderungenBisZumSpeichern)
+{
+    test::TempVerzeichnis tmp;
+    const QString datei = tmp.datei(u"Duzer.ini"_s);
+    schreibe(datei, "A=1\r\n");
+    Parameterdatei ini(datei);
+    ini.schreiben(u"a"_s, u"2"_s);
+    ini.schreiben(u"B"_s, QString());
+    EXPECT_EQ(ini.lesen(u"A"_s), u"2"_s);
+    EXPECT_EQ(ini.lesen(u"B"_s), QString());
+    EXPECT_EQ(lies(datei), QByteArray("A=1\r\n"));
+    ASSERT_TRUE(ini.speichern());
+    EXPECT_EQ(lies(datei), QByteArray("A=2\r\nB=<<empty>>\r\n"));
+
+    Parameterdatei verzeichnis(tmp.pfad());
+    verzeichnis.schreiben(u"X"_s, u"1"_s);
+    EXPECT_FALSE(verzeichnis.speichern());
+}
+
 } // namespace
 } // namespace tamu
