@@ -1,12 +1,12 @@
 // The yardstick: a Qt program that shows one empty main window and ends.
 // With the argument "text" the window has a menu and a label, so that it
 // pays for the fonts as every real window does.
+#include "erstesbild.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -16,11 +16,7 @@ int main(int argc, char** argv)
         fenster.menuBar()->addMenu(QStringLiteral("Befund"));
         fenster.setCentralWidget(new QLabel(QStringLiteral("Neuer Befund"), &fenster));
     }
+    ErstesBild beobachter(&fenster);
     fenster.show();
-    QTimer::singleShot(0, &app, [] {
-        std::fputs("gezeigt\n", stdout);
-        std::fflush(stdout);
-        QApplication::quit();
-    });
     return QApplication::exec();
 }

@@ -1,12 +1,11 @@
 // Starts the application as main() does, with its working directories in
 // the directory given as the only argument, and ends as soon as the main
-// window has been shown.
+// window has been painted.
 #include "app/anwendungsfenster.h"
 #include "app/mainform.h"
+#include "erstesbild.h"
 
 #include <QApplication>
-#include <QTimer>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -15,13 +14,12 @@ int main(int argc, char** argv)
         return 2;
     // No dialog service is installed: a message box would stop the clock.
     const QString basis = QString::fromLocal8Bit(argv[1]);
-    const auto fenster = tamu::FensterAnlegen(QApplication::applicationDirPath(), basis);
+    auto fenster = tamu::HauptfensterAnlegen(QApplication::applicationDirPath(), basis);
+    if (fenster->MainForm->beendenAngefordert())
+        return 1;
     fenster->MainForm->setDatenSichern([](const QString&, const QString&) { return false; });
+    fenster->MainForm->setNachErstemBild([f = fenster.get()] { tamu::WeitereFensterAnlegen(*f); });
+    ErstesBild beobachter(fenster->MainForm.get());
     fenster->MainForm->show();
-    QTimer::singleShot(0, &app, [] {
-        std::fputs("gezeigt\n", stdout);
-        std::fflush(stdout);
-        QApplication::quit();
-    });
     return QApplication::exec();
 }

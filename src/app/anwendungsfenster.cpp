@@ -30,16 +30,20 @@ Anwendungsfenster::~Anwendungsfenster()
     MainForm.reset();
 }
 
-std::unique_ptr<Anwendungsfenster> FensterAnlegen(const QString& programmVerzeichnis,
-                                                  const QString& basis)
+std::unique_ptr<Anwendungsfenster> HauptfensterAnlegen(const QString& programmVerzeichnis,
+                                                       const QString& basis)
 {
     auto fenster = std::make_unique<Anwendungsfenster>();
     fenster->MainForm = std::make_unique<TMainForm>(programmVerzeichnis, basis);
+    return fenster;
+}
 
+void WeitereFensterAnlegen(Anwendungsfenster& fenster)
+{
     const auto dazu = [&fenster](std::unique_ptr<QDialog> dialog, bool bildschirmPruefen = true) {
         if (bildschirmPruefen)
             BildschirmaufloesungPruefen(dialog.get(), 768, 1024);
-        fenster->dialoge.push_back(std::move(dialog));
+        fenster.dialoge.push_back(std::move(dialog));
     };
     const auto platzhalter = [](const QString& name, const QString& titel) {
         return std::make_unique<TPlatzhalterForm>(name, titel);
@@ -60,7 +64,25 @@ std::unique_ptr<Anwendungsfenster> FensterAnlegen(const QString& programmVerzeic
     dazu(platzhalter(u"F14DruckWarnungForm"_s, u"Hinweis zum Druck"_s));
     dazu(platzhalter(u"StDatenExportForm"_s, u"Stammdaten exportieren"_s));
 
-    fenster->MainForm->setFenster(fenster.get());
+    fenster.MainForm->setFenster(&fenster);
+}
+
+std::unique_ptr<Anwendungsfenster> FensterAnlegen(const QString& programmVerzeichnis,
+                                                  const QString& basis)
+{
+    auto fenster = HauptfensterAnlegen(programmVerzeichnis, basis);
+    WeitereFensterAnlegen(*fenster);
+    return fenster;
+}
+
+std::unique_ptr<Anwendungsfenster> AnwendungStarten(const QString& programmVerzeichnis,
+                                                    const QString& basis)
+{
+    auto fenster = HauptfensterAnlegen(programmVerzeichnis, basis);
+    if (fenster->MainForm->beendenAngefordert())
+        return fenster;
+    fenster->MainForm->setNachErstemBild([f = fenster.get()] { WeitereFensterAnlegen(*f); });
+    fenster->MainForm->show();
     return fenster;
 }
 

@@ -30,7 +30,19 @@ struct Anwendungsfenster {
 
 // programmVerzeichnis: the executable's directory; basis: where the working
 // directories are.
+std::unique_ptr<Anwendungsfenster> HauptfensterAnlegen(const QString& programmVerzeichnis,
+                                                       const QString& basis);
+// The other windows, in their fixed order, then made known to the main window.
+void WeitereFensterAnlegen(Anwendungsfenster& fenster);
+// Every window at once.
 std::unique_ptr<Anwendungsfenster> FensterAnlegen(const QString& programmVerzeichnis,
                                                   const QString& basis);
+
+// The start as the program runs it: the main window is created and shown;
+// the other windows follow right after its first paint, and its show step
+// after them. Nothing is shown when the main window's creation asked to end
+// the program.
+std::unique_ptr<Anwendungsfenster> AnwendungStarten(const QString& programmVerzeichnis,
+                                                    const QString& basis);
 
 } // namespace tamu

@@ -29,10 +29,9 @@ int main(int argc, char** argv)
     const QString programm = QApplication::applicationDirPath();
     const QString basis = tamu::ArbeitsbasisErmitteln(
         programm, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const auto fenster = tamu::FensterAnlegen(programm, basis);
+    const auto fenster = tamu::AnwendungStarten(programm, basis);
     if (fenster->MainForm->beendenAngefordert())
         return 1;
-    fenster->MainForm->show();
     const int ergebnis = QApplication::exec();
     tamu::setDialogService(nullptr);
     return ergebnis;

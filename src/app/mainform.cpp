@@ -43,10 +43,12 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -614,10 +616,36 @@ void TMainForm::ParameterAusParameterDateiLesen()
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!gezeigt_) {
+    if (gezeigt_)
+        return;
+    if (!nachErstemBild_) {
         gezeigt_ = true;
         FormShow();
+        return;
     }
+    // Should no paint ever come, the start still completes.
+    QTimer::singleShot(500, this, &TMainForm::ersteAnzeigeAbschliessen);
+}
+
+void TMainForm::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // Queued, so that the children are painted and the window is on the
+    // screen first.
+    if (nachErstemBild_ && !gezeigt_)
+        QTimer::singleShot(0, this, &TMainForm::ersteAnzeigeAbschliessen);
+}
+
+void TMainForm::ersteAnzeigeAbschliessen()
+{
+    if (gezeigt_ || !nachErstemBild_)
+        return;
+    std::exchange(nachErstemBild_, {})();
+    gezeigt_ = true;
+    FormShow();
+    // An activation that came before the show step is made up for.
+    if (isActiveWindow())
+        FormActivate();
 }
 
 void TMainForm::FormShow()
@@ -662,6 +690,8 @@ void TMainForm::changeEvent(QEvent* event)
 
 void TMainForm::FormActivate()
 {
+    if (!gezeigt_)
+        return;
     const bool geaendert = BefundSpeichernAction->isEnabled();
     // Every dialog that closes activates the window again; the refill must
     // not lose the report's patient and doctor.

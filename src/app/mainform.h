@@ -38,6 +38,12 @@ public:
     // window must not touch them).
     void setFenster(Anwendungsfenster* fenster);
 
+    // Runs after the window's first paint, before its show step: the start
+    // creates the other windows there, so that this one is on the screen
+    // before they exist. Without it the show step runs when the window is
+    // shown.
+    void setNachErstemBild(std::function<void()> f) { nachErstemBild_ = std::move(f); }
+
     // True when start-up failed so badly that the program must end.
     bool beendenAngefordert() const { return beendenAngefordert_; }
 
@@ -111,12 +117,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
     void FormShow();
+    void ersteAnzeigeAbschliessen();
     void FormActivate();
     bool FormCloseQuery();
     void FormClose();
@@ -151,6 +159,7 @@ private:
     bool beendenAngefordert_ = false;
     bool gezeigt_ = false;
     DatenSichernFunktion datenSichern_;
+    std::function<void()> nachErstemBild_;
     QMetaObject::Connection fokusVerbindung_;
 };
 

@@ -1,8 +1,13 @@
 #include "app/symbole.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <cmath>
 
 namespace tamu {
@@ -204,22 +209,59 @@ void zeichnen(QPainter& p, Symbol symbol)
     }
 }
 
+// Draws a symbol when a size is first asked for, so that the start pays only
+// for the sizes the tool bars show.
+class SymbolEngine final : public QIconEngine {
+public:
+    explicit SymbolEngine(Symbol symbol)
+        : symbol_(symbol)
+    {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Q_UNUSED(state);
+        const QString schluessel = QString::number(size.width()) + u'x' +
+                                   QString::number(size.height()) + u'/' +
+                                   QString::number(int(mode));
+        if (const auto it = bilder_.constFind(schluessel); it != bilder_.constEnd())
+            return *it;
+        QPixmap bild(size);
+        bild.fill(Qt::transparent);
+        {
+            QPainter p(&bild);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(size.width() / qreal(groesse), size.height() / qreal(groesse));
+            zeichnen(p, symbol_);
+        }
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            bild = QApplication::style()->generatedIconPixmap(mode, bild, &option);
+        }
+        bilder_.insert(schluessel, bild);
+        return bild;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap bild = pixmap(rect.size() * dpr, mode, state);
+        bild.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, bild);
+    }
+
+    QIconEngine* clone() const override { return new SymbolEngine(symbol_); }
+
+private:
+    Symbol symbol_;
+    QHash<QString, QPixmap> bilder_;
+};
+
 } // namespace
 
 QIcon SymbolIcon(Symbol symbol)
 {
-    QIcon icon;
-    for (const qreal faktor : {1.0, 2.0}) {
-        QPixmap bild(int(groesse * faktor), int(groesse * faktor));
-        bild.setDevicePixelRatio(faktor);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        zeichnen(p, symbol);
-        p.end();
-        icon.addPixmap(bild);
-    }
-    return icon;
+    return QIcon(new SymbolEngine(symbol));
 }
 
 } // namespace tamu

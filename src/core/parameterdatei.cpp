@@ -72,7 +72,8 @@ qsizetype zeileMitNamen(const QStringList& zeilen, const QString& name)
 
 } // namespace
 
-Parameterdatei::Parameterdatei(QString datei) : datei_(std::move(datei))
+Parameterdatei::Parameterdatei(QString datei)
+    : datei_(std::move(datei))
 {
     if (!QFile::exists(DateiAufloesen(datei_)))
         return;

@@ -20,8 +20,7 @@ bool ParameterSchreiben(const QString& datei, const QString& name, const QString
 
 // A settings file read once, for routines that read or write many keys: reads
 // come from memory, changes reach the file with speichern().
-class Parameterdatei
-{
+class Parameterdatei {
 public:
     explicit Parameterdatei(QString datei);
 
