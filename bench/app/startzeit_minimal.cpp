@@ -1,6 +1,8 @@
 // The yardstick: a Qt program that shows one empty main window and ends.
 // With the argument "text" the window has a menu and a label, so that it
-// pays for the fonts as every real window does.
+// pays for the fonts as every real window does. The window is maximized, as
+// the application's is: painting a whole screen costs more than a small
+// window.
 #include "erstesbild.h"
 
 #include <QApplication>
@@ -17,6 +19,6 @@ int main(int argc, char** argv)
         fenster.setCentralWidget(new QLabel(QStringLiteral("Neuer Befund"), &fenster));
     }
     ErstesBild beobachter(&fenster);
-    fenster.show();
+    fenster.showMaximized();
     return QApplication::exec();
 }
