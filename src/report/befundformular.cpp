@@ -506,7 +506,10 @@ void TBefundFormular::FormResize()
 {
     // The layouts keep the four boxes of the symptom pages and the five
     // memos of the therapy page equal; bring their geometry up to date now,
-    // since the entry menus open at the panels' positions.
+    // since the entry menus open at the panels' positions. A hidden form is
+    // laid out when it is shown.
+    if (!isVisible())
+        return;
     if (QWidget* seite = f14PageControl_->currentWidget(); seite && seite->layout())
         seite->layout()->activate();
     if (QWidget* seite = symptomPageControl_->currentWidget(); seite && seite->layout())
