@@ -217,12 +217,10 @@ public:
         : symbol_(symbol)
     {}
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        Q_UNUSED(state);
-        const QString schluessel = QString::number(size.width()) + u'x' +
-                                   QString::number(size.height()) + u'/' +
-                                   QString::number(int(mode));
+        const quint64 schluessel =
+            quint64(size.width()) << 40 | quint64(size.height()) << 16 | quint64(mode);
         if (const auto it = bilder_.constFind(schluessel); it != bilder_.constEnd())
             return *it;
         QPixmap bild(size);
@@ -254,7 +252,7 @@ public:
 
 private:
     Symbol symbol_;
-    QHash<QString, QPixmap> bilder_;
+    QHash<quint64, QPixmap> bilder_;
 };
 
 } // namespace
