@@ -262,6 +262,17 @@ bool IstWahr(const QVariant& v)
     return TextIstWahr(v.toString());
 }
 
+// Blanks at the end of a text do not count in a comparison: a computed
+// column such as "Name, " of a patient without a first name then equals the
+// trimmed value the pre-selection offers.
+QString OhneEndBlanks(const QString& text)
+{
+    qsizetype ende = text.size();
+    while (ende > 0 && text[ende - 1] == u' ')
+        --ende;
+    return text.left(ende);
+}
+
 template <typename T> bool Auswerten(const QString& op, T a, T b)
 {
     if (op == u"="_s)
@@ -325,9 +336,9 @@ std::optional<QString> FilterZuSql(const FilterKnoten& k,
         QVariant w = k.wert;
         if (w.typeId() == QMetaType::Double)
             w = QString::number(w.toDouble());
-        werte << w.toString();
+        werte << OhneEndBlanks(w.toString());
         // An empty text and a missing value are the same.
-        return u"(coalesce("_s + spalte + u",'') "_s + k.op + u" ?)"_s;
+        return u"(rtrim(coalesce("_s + spalte + u",'')) "_s + k.op + u" ?)"_s;
     }
     QVariant w = k.wert;
     if (w.typeId() == QMetaType::Bool) {
@@ -381,7 +392,7 @@ bool FilterPruefen(const FilterKnoten& k, const std::vector<QVariant>& zeile)
     const QString text = zelle.isNull() ? QString() : zelle.toString();
     const QString wert = k.wert.typeId() == QMetaType::Double ? QString::number(k.wert.toDouble())
                                                               : k.wert.toString();
-    return Auswerten(k.op, text.compare(wert), 0);
+    return Auswerten(k.op, OhneEndBlanks(text).compare(OhneEndBlanks(wert)), 0);
 }
 
 } // namespace tamu::intern

@@ -338,9 +338,17 @@ TEST_F(LokalSqlTest, FiltersOnAQueryResult)
         int anzahl;
     };
     const Fall faelle[] = {
-        {u"PName='Müller, Jörg'"_s, 1}, {u"Ort<>''"_s, 1},         {u"Ort=''"_s, 2},
-        {u"PatientenID>=2"_s, 2},       {u"PatientenID<'2'"_s, 1}, {u"PName>'B'"_s, 2},
-        {u"PName<='Adler, Ute'"_s, 1},  {u"PName='O''Neil'"_s, 0},
+        {u"PName='Müller, Jörg'"_s, 1},
+        {u"Ort<>''"_s, 1},
+        {u"Ort=''"_s, 2},
+        {u"PatientenID>=2"_s, 2},
+        {u"PatientenID<'2'"_s, 1},
+        {u"PName>'B'"_s, 2},
+        {u"PName<='Adler, Ute'"_s, 1},
+        {u"PName='O''Neil'"_s, 0},
+        // "Özdemir, " without a first name: blanks at the end do not count.
+        {u"PName='Özdemir,'"_s, 1},
+        {u"PName='Özdemir,   '"_s, 1},
     };
     for (const auto& f : faelle) {
         q.setFilter(f.filter);

@@ -181,6 +181,7 @@ TEST_F(TTableTest, FiltersOfTheLanguageAndTheirFailures)
     };
     const Fall faelle[] = {
         {u"Name='O''Brien'"_s, {u"O'Brien"_s}},
+        {u"Name='Huber  '"_s, {u"Huber"_s}},
         {u"Name<>'Huber'"_s, {u"O'Brien"_s, u"Zeller"_s, u"Ohne"_s}},
         {u"Name>'O'"_s, {u"O'Brien"_s, u"Zeller"_s, u"Ohne"_s}},
         {u"Name<'O'"_s, {u"Huber"_s}},
