@@ -96,6 +96,17 @@ bool Zerlegen(const QString& s, std::vector<Zeichen>& aus, QString* fehler)
     return true;
 }
 
+// Blanks at the end of a text do not count in a comparison: a computed
+// column such as "Name, " of a patient without a first name then equals the
+// trimmed value the pre-selection offers. The filter's own values lose them
+// when the filter is read.
+QStringView OhneEndBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
 class Leser {
 public:
     Leser(std::vector<Zeichen> z, QString* fehler)
@@ -199,7 +210,7 @@ private:
         ++m_pos;
         const Zeichen& w = m_z[m_pos];
         if (w.art == Zeichen::Art::Text) {
-            k->wert = w.text;
+            k->wert = OhneEndBlanks(w.text).toString();
         } else if (w.art == Zeichen::Art::Zahl) {
             bool ok = false;
             const double d = w.text.toDouble(&ok);
@@ -260,17 +271,6 @@ bool IstWahr(const QVariant& v)
     if (IstNumerisch(v))
         return v.toDouble() != 0.0;
     return TextIstWahr(v.toString());
-}
-
-// Blanks at the end of a text do not count in a comparison: a computed
-// column such as "Name, " of a patient without a first name then equals the
-// trimmed value the pre-selection offers.
-QString OhneEndBlanks(const QString& text)
-{
-    qsizetype ende = text.size();
-    while (ende > 0 && text[ende - 1] == u' ')
-        --ende;
-    return text.left(ende);
 }
 
 template <typename T> bool Auswerten(const QString& op, T a, T b)
@@ -336,7 +336,7 @@ std::optional<QString> FilterZuSql(const FilterKnoten& k,
         QVariant w = k.wert;
         if (w.typeId() == QMetaType::Double)
             w = QString::number(w.toDouble());
-        werte << OhneEndBlanks(w.toString());
+        werte << w.toString();
         // An empty text and a missing value are the same.
         return u"(rtrim(coalesce("_s + spalte + u",'')) "_s + k.op + u" ?)"_s;
     }
@@ -392,7 +392,7 @@ bool FilterPruefen(const FilterKnoten& k, const std::vector<QVariant>& zeile)
     const QString text = zelle.isNull() ? QString() : zelle.toString();
     const QString wert = k.wert.typeId() == QMetaType::Double ? QString::number(k.wert.toDouble())
                                                               : k.wert.toString();
-    return Auswerten(k.op, OhneEndBlanks(text).compare(OhneEndBlanks(wert)), 0);
+    return Auswerten(k.op, OhneEndBlanks(text).compare(wert), 0);
 }
 
 } // namespace tamu::intern
