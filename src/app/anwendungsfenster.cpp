@@ -38,9 +38,20 @@ std::unique_ptr<Anwendungsfenster> HauptfensterAnlegen(const QString& programmVe
     return fenster;
 }
 
+void FensterAnHauptfensterHaengen(QDialog& dialog, QWidget& hauptfenster)
+{
+    // A dialog without a parent is transient for a hidden leader window, so
+    // window managers may place it anywhere; with the main window as parent
+    // it stays in front of it and opens centred on it.
+    dialog.setParent(&hauptfenster, dialog.windowFlags() | Qt::Dialog);
+}
+
 void WeitereFensterAnlegen(Anwendungsfenster& fenster)
 {
+    // Every window is created here, in its fixed order, and belongs to the
+    // main window.
     const auto dazu = [&fenster](std::unique_ptr<QDialog> dialog, bool bildschirmPruefen = true) {
+        FensterAnHauptfensterHaengen(*dialog, *fenster.MainForm);
         if (bildschirmPruefen)
             BildschirmaufloesungPruefen(dialog.get(), 768, 1024);
         fenster.dialoge.push_back(std::move(dialog));

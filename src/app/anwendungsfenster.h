@@ -32,7 +32,10 @@ struct Anwendungsfenster {
 // directories are.
 std::unique_ptr<Anwendungsfenster> HauptfensterAnlegen(const QString& programmVerzeichnis,
                                                        const QString& basis);
-// The other windows, in their fixed order, then made known to the main window.
+// Makes the main window the dialog's parent, keeping it a window of its own.
+void FensterAnHauptfensterHaengen(QDialog& dialog, QWidget& hauptfenster);
+// The other windows, in their fixed order, each with the main window as its
+// parent, then made known to the main window.
 void WeitereFensterAnlegen(Anwendungsfenster& fenster);
 // Every window at once.
 std::unique_ptr<Anwendungsfenster> FensterAnlegen(const QString& programmVerzeichnis,

@@ -14,8 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // No display name: Qt would append it to the caption of every window.
     QApplication::setApplicationName(u"Tamu"_s);
-    QApplication::setApplicationDisplayName(tamu::TMainForm::ProgrammTitel());
 
     // Qt's own dialogs and buttons speak German too.
     QTranslator qtDeutsch;

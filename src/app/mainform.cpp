@@ -3,6 +3,7 @@
 #include "app/aktionstabelle.h"
 #include "app/anwendungsfenster.h"
 #include "app/automatischesicherung.h"
+#include "app/kuerzelvorrang.h"
 #include "app/symbole.h"
 #include "app/textdialog.h"
 #include "backup/sicherung.h"
@@ -140,6 +141,7 @@ void TMainForm::FormCreate()
     setMinimumSize(entworfeneGroesse);
 
     aktionenAnlegen();
+    new KuerzelVorrang(this);
     menuesAnlegen();
     werkzeugleistenAnlegen();
     auswahlleisteAnlegen();
@@ -304,28 +306,30 @@ void TMainForm::menuesAnlegen()
     QMenuBar* leiste = menuBar();
     leiste->setObjectName(u"MainMenu1"_s);
 
-    fuellen(leiste->addMenu(u"Befund"_s),
+    fuellen(leiste->addMenu(u"&Befund"_s),
             {"BefundNeuAction", "BefundOeffnenAction", "-", "BefundSpeichernAction",
              "BefundSpeichernUnterAction", "-", "BefundDruckenAction",
              "BefundWordDateiOeffnenAction", "BefundInWordNeuGenerierenAction", "-",
              "BefundLoeschenAction", "-", "BeendenAction"});
-    fuellen(leiste->addMenu(u"Bearbeiten"_s), {"EditUndo1", "-", "EditCut1", "EditCopy1",
-                                               "EditPaste1", "EditDelete1", "-", "EditSelectAll1"});
-    QMenu* stammdaten = leiste->addMenu(u"Stammdaten"_s);
+    fuellen(leiste->addMenu(u"B&earbeiten"_s),
+            {"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1", "EditDelete1", "-",
+             "EditSelectAll1"});
+    QMenu* stammdaten = leiste->addMenu(u"&Stammdaten"_s);
     fuellen(stammdaten, {"DetailsZuArztAction", "AerzteVerwaltenAction", "ArztHinzufuegenAction",
                          "-", "DetailsZuPatientAction", "PatientenVerwaltenAction",
                          "PatientHinzufuegenAction", "-"});
-    fuellen(stammdaten->addMenu(u"Export"_s),
+    fuellen(stammdaten->addMenu(u"E&xport"_s),
             {"AerzteExportierenAction", "PatientenExportierenAction"});
-    fuellen(stammdaten->addMenu(u"Import"_s),
+    fuellen(stammdaten->addMenu(u"&Import"_s),
             {"AerzteImportierenAction", "PatientenImportierenAction"});
-    fuellen(leiste->addMenu(u"Ansicht"_s), {"Formular14ZeigenAction", "DiagnoseberichtZeigenAction",
-                                            "-", "AnsichtUmschaltenAction"});
-    fuellen(leiste->addMenu(u"Extra"_s),
+    fuellen(
+        leiste->addMenu(u"&Ansicht"_s),
+        {"Formular14ZeigenAction", "DiagnoseberichtZeigenAction", "-", "AnsichtUmschaltenAction"});
+    fuellen(leiste->addMenu(u"E&xtra"_s),
             {"KalenderAction", "HeuteDatumEinsetzenAction", "-", "SicherheitskopieErstellenAction",
              "AusSicherheitskopieWiederherstellenAction", "-", "VoreinstellungenAction"});
-    fuellen(leiste->addMenu(u"Hilfe"_s), {"HilfeInhaltAction", "HilfeSuchenAction", "-",
-                                          "RenkoAction", "FragenAnregungenAction"});
+    fuellen(leiste->addMenu(u"&Hilfe"_s), {"HilfeInhaltAction", "HilfeSuchenAction", "-",
+                                           "RenkoAction", "FragenAnregungenAction"});
 
     DatumPopupMenu = new QMenu(this);
     DatumPopupMenu->setObjectName(u"DatumPopupMenu"_s);
@@ -703,7 +707,20 @@ void TMainForm::FormActivate()
         param_.StammdatenVerzeichnis);
     // Refilling the selectors and combo lists must not count as a change.
     BefundSpeichernAction->setEnabled(geaendert);
-    AerzteComboBox2->setFocus();
+    // A new report begins at the doctor's number; otherwise the window gets
+    // back the control the user left, which Qt restores by itself.
+    if (std::exchange(arztFokusFaellig_, false))
+        AerzteComboBox2->setFocus();
+}
+
+void TMainForm::ArztFokusSetzen()
+{
+    if (isActiveWindow()) {
+        arztFokusFaellig_ = false;
+        AerzteComboBox2->setFocus();
+    } else {
+        arztFokusFaellig_ = true;
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -126,6 +126,9 @@ private:
     void FormShow();
     void ersteAnzeigeAbschliessen();
     void FormActivate();
+    // The doctor's number gets the focus now, or when the window is next
+    // activated.
+    void ArztFokusSetzen();
     bool FormCloseQuery();
     void FormClose();
 
@@ -158,6 +161,7 @@ private:
     AuswahlZeile* patientenAuswahl_ = nullptr;
     bool beendenAngefordert_ = false;
     bool gezeigt_ = false;
+    bool arztFokusFaellig_ = false;
     DatenSichernFunktion datenSichern_;
     std::function<void()> nachErstemBild_;
     QMetaObject::Connection fokusVerbindung_;

@@ -167,6 +167,7 @@ void TMainForm::BefundNeuActionExecute()
     // Filling the form runs the change handlers like typing does; a new
     // report has nothing to say about a document yet.
     formular_->setAenderungBetrifftWordDatei(false);
+    ArztFokusSetzen();
 }
 
 void TMainForm::BefundSpeichernActionExecute()
@@ -374,7 +375,7 @@ bool TMainForm::BefundLoeschen(const QString& befundID)
         FehlerMeldung(u"Befund konnte nicht gelöscht werden, weil er nicht gefunden wurde."_s);
         return false;
     }
-    QString frage = u"Sind sind im Begriff, den Befund \""_s + befunde.AlsText(u"Beschreibung"_s) +
+    QString frage = u"Sie sind im Begriff, den Befund \""_s + befunde.AlsText(u"Beschreibung"_s) +
                     u"\" (Befund-Nr.: "_s + befunde.AlsText(u"BefundIDmanuell"_s) +
                     u") zu löschen.\r\n"_s;
     const QString wordName = Trimmen(befunde.AlsText(u"WordDateiName"_s));

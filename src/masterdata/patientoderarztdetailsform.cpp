@@ -139,8 +139,6 @@ bool TPatientOderArztDetailsForm::FormShow()
     ui->ComboBox1->setVisible(!patient);
     ui->RB1->setVisible(patient);
     ui->RB2->setVisible(patient);
-    setWindowTitle(patient ? u"Patienten-Stammdaten bearbeiten"_s
-                           : u"Arzt-Stammdaten bearbeiten"_s);
     ui->L5->setText(patient ? u"Geschlecht*:"_s : u"Briefanrede*:"_s);
     ui->L6->setText(patient ? u"Geburtstag*:"_s : u"Geburtstag:"_s);
     ui->L14->setText(patient ? u"Patient-Nr.:"_s : u"Arzt-Nr.:"_s);
@@ -149,6 +147,11 @@ bool TPatientOderArztDetailsForm::FormShow()
 
     if (!neu_ && Trimmen(schluessel_).isEmpty())
         neu_ = true;
+    if (neu_)
+        setWindowTitle(patient ? u"Patient hinzufügen"_s : u"Arzt hinzufügen"_s);
+    else
+        setWindowTitle(patient ? u"Patienten-Stammdaten bearbeiten"_s
+                               : u"Arzt-Stammdaten bearbeiten"_s);
     if (neu_) {
         RadioButtonLeeren(ui->RB1);
         RadioButtonLeeren(ui->RB2);

@@ -158,7 +158,11 @@ private:
     bool seitenWechsel_ = false;        // focus moving because a page was hidden
     QPointer<QWidget> fokusVorWechsel_; // where the user was before the page changed
     bool inDatumEditExit_ = false;      // a message box must not re-enter
-    bool sonstigeStMaus_ = false;       // SonstigeStCheckBox was pressed with the mouse
+    // The wrong date last reported: the same entry is reported once, however
+    // often the focus leaves it or a command checks it again.
+    QPointer<QLineEdit> datumGemeldet_;
+    QString datumGemeldetText_;
+    bool sonstigeStMaus_ = false; // SonstigeStCheckBox was pressed with the mouse
 };
 
 } // namespace tamu

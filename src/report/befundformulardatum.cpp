@@ -32,9 +32,15 @@ bool TBefundFormular::DatumEditExit(QLineEdit* edit)
     if (inDatumEditExit_)
         return true;
     inDatumEditExit_ = true;
-    const auto zurueck = [this, edit] {
-        FehlerMeldung(u"Bitte Datum prüfen."_s);
-        edit->setFocus(Qt::OtherFocusReason);
+    // The message names the field that holds the wrong date, once for each
+    // wrong entry: the other fields' checks come across it too.
+    const auto zurueck = [this](QLineEdit* falsch) {
+        if (datumGemeldet_ != falsch || datumGemeldetText_ != falsch->text()) {
+            datumGemeldet_ = falsch;
+            datumGemeldetText_ = falsch->text();
+            FehlerMeldung(u"Bitte Datum prüfen."_s);
+            falsch->setFocus(Qt::OtherFocusReason);
+        }
         inDatumEditExit_ = false;
         return false;
     };
@@ -44,7 +50,7 @@ bool TBefundFormular::DatumEditExit(QLineEdit* edit)
     } else {
         const std::optional<QDate> datum = TextZuDatum(edit->text());
         if (!datum)
-            return zurueck();
+            return zurueck(edit);
         TextSetzen(edit, DatumZuText(*datum));
     }
 
@@ -57,13 +63,16 @@ bool TBefundFormular::DatumEditExit(QLineEdit* edit)
         TextSetzen(beginn, therapieBeginn->text());
     }
 
+    QLineEdit* falsch = nullptr;
     const auto nichtVorBeginn = [&](QLineEdit* spaeter, const QString& wasLiegtVor) {
         if (beginn->text().isEmpty() || spaeter->text().isEmpty())
             return true;
         const std::optional<QDate> b = TextZuDatum(beginn->text());
         const std::optional<QDate> s = TextZuDatum(spaeter->text());
-        if (!b || !s)
+        if (!b || !s) {
+            falsch = b ? spaeter : beginn;
             return false;
+        }
         if (*s < *b) {
             FehlerMeldung(wasLiegtVor + spaeter->text() + u") liegt vor dem Therapiebeginn ("_s +
                           beginn->text() +
@@ -73,10 +82,10 @@ bool TBefundFormular::DatumEditExit(QLineEdit* edit)
         return true;
     };
     if (!nichtVorBeginn(el<QLineEdit>(u"F14TherapieEndeEdit"), u"Das Therapieende ("_s))
-        return zurueck();
+        return zurueck(falsch);
     if (!nichtVorBeginn(el<QLineEdit>(u"F14TherapieAbbruchEdit"),
                         u"Das Datum des Therapieabbruchs ("_s))
-        return zurueck();
+        return zurueck(falsch);
     inDatumEditExit_ = false;
     return true;
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -53,6 +54,21 @@ TEST(Anwendungsstart, HauptfensterZuerstDannDieAnderenDannDerAnzeigeschritt)
                                   u"PositionenInFormular14Form"_s, u"MemoZeilenAnzahlForm"_s,
                                   u"F14DruckWarnungForm"_s, u"StDatenExportForm"_s}));
     EXPECT_EQ(fensterBeimAnzeigeschritt, namen.size());
+    // Every window belongs to the main window and opens centred on it.
+    for (const auto& d : fenster->dialoge) {
+        EXPECT_EQ(d->parentWidget(), fenster->MainForm.get()) << d->objectName().toStdString();
+        EXPECT_TRUE(d->isWindow()) << d->objectName().toStdString();
+    }
+    QDialog* info = fenster->dialog(u"RenkoForm"_s);
+    QPoint mitte;
+    QTimer::singleShot(0, info, [&] {
+        mitte = info->frameGeometry().center();
+        info->reject();
+    });
+    info->exec();
+    const QPoint hauptMitte = fenster->MainForm->frameGeometry().center();
+    // Qt allows for a frame it can only guess.
+    EXPECT_LE((mitte - hauptMitte).manhattanLength(), 80) << mitte.x() << "," << mitte.y();
     EXPECT_EQ(fenster->MainForm->windowTitle(),
               u"Neuer Befund - Tamu - Logopädische Befundberichte 2.0"_s);
 }

@@ -271,7 +271,7 @@ TEST_F(Lebenszyklus, LoeschenMitUndOhneWordDokument)
     dialoge.antworte(Antwort::Abbrechen);
     form->aktion("BefundLoeschenAction")->trigger();
     EXPECT_EQ(dialoge.meldungen().last().text,
-              u"Sind sind im Begriff, den Befund \"Erstbefund\" (Befund-Nr.: "_s + id +
+              u"Sie sind im Begriff, den Befund \"Erstbefund\" (Befund-Nr.: "_s + id +
                   u") zu löschen.\r\nFortfahren?"_s);
     EXPECT_EQ(dialoge.meldungen().last().knoepfe, Knoepfe::OkAbbrechen);
     EXPECT_EQ(form->AktuelleBefundID, id);

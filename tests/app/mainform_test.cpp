@@ -136,18 +136,40 @@ TEST_F(Hauptfenster, MenuesUndTastenkuerzel)
     TMainForm& form = *fenster->MainForm;
     QStringList menues;
     for (QAction* a : form.menuBar()->actions())
-        menues << a->text();
+        menues << a->text().remove(u'&');
     EXPECT_EQ(menues, (QStringList{u"Befund"_s, u"Bearbeiten"_s, u"Stammdaten"_s, u"Ansicht"_s,
                                    u"Extra"_s, u"Hilfe"_s}));
 
     QStringList befund;
     for (QAction* a : form.menuBar()->actions().first()->menu()->actions())
-        befund << (a->isSeparator() ? u"-"_s : a->text());
+        befund << (a->isSeparator() ? u"-"_s : a->text().remove(u'&'));
     EXPECT_EQ(befund, (QStringList{u"Neu"_s, u"Öffnen..."_s, u"-"_s, u"Speichern"_s,
                                    u"Speichern unter..."_s, u"-"_s, u"Drucken..."_s,
                                    u"Befundbericht in Word öffnen..."_s,
                                    u"Befundbericht in Word neu generieren..."_s, u"-"_s,
                                    u"Löschen"_s, u"-"_s, u"Beenden"_s}));
+
+    // Every menu and item has its Alt letter, once per menu.
+    QList<QMenu*> menuListe{form.DatumPopupMenu, form.ArztPopupMenu, form.PatientPopupMenu};
+    for (QAction* a : form.menuBar()->actions())
+        menuListe << a->menu() << a->menu()->findChildren<QMenu*>();
+    const auto buchstaben = [](const QList<QAction*>& aktionen, const QString& wo) {
+        QString gesehen;
+        for (const QAction* a : aktionen) {
+            if (a->isSeparator())
+                continue;
+            const qsizetype i = a->text().indexOf(u'&');
+            ASSERT_TRUE(i >= 0 && i + 1 < a->text().size())
+                << wo.toStdString() << ": " << a->text().toStdString();
+            const QChar c = a->text().at(i + 1).toLower();
+            EXPECT_FALSE(gesehen.contains(c))
+                << wo.toStdString() << ": " << a->text().toStdString();
+            gesehen += c;
+        }
+    };
+    buchstaben(form.menuBar()->actions(), u"Menüleiste"_s);
+    for (QMenu* menu : menuListe)
+        buchstaben(menu->actions(), menu->title() + menu->objectName());
 
     const std::pair<const char*, QString> kuerzel[] = {
         {"BefundSpeichernUnterAction", u"Ctrl+Alt+S"_s},

@@ -60,7 +60,7 @@ protected:
 TEST_F(DetailsDialog, NeuerPatientBekommtSeinenSchluesselAlsNummer)
 {
     zeigen(Stammart::Patient, true);
-    EXPECT_EQ(form.windowTitle(), u"Patienten-Stammdaten bearbeiten"_s);
+    EXPECT_EQ(form.windowTitle(), u"Patient hinzufügen"_s);
     EXPECT_FALSE(edit("E1")->isVisible());
     EXPECT_FALSE(anrede()->isVisible());
     EXPECT_TRUE(form.findChild<QRadioButton*>(u"RB1"_s)->isVisible());
@@ -76,7 +76,9 @@ TEST_F(DetailsDialog, NeuerPatientBekommtSeinenSchluesselAlsNummer)
     form.findChild<QRadioButton*>(u"RB1"_s)->click();
     tippen("E6", u" 1.2.1960"_s);
     EXPECT_EQ(edit("E6")->text(), u"01.02.1960"_s);
-    speichern();
+    // Enter in a field saves: "Speichern" is the default button.
+    edit("E13")->setFocus();
+    QTest::keyClick(edit("E13"), Qt::Key_Return);
 
     EXPECT_TRUE(dialoge.texte().isEmpty()) << dialoge.texte().join(u'|').toStdString();
     EXPECT_TRUE(form.gespeichert());
@@ -91,6 +93,7 @@ TEST_F(DetailsDialog, NeuerPatientBekommtSeinenSchluesselAlsNummer)
 
     // Reopened, the dialog shows the record and is unchanged.
     zeigen(Stammart::Patient, false, id);
+    EXPECT_EQ(form.windowTitle(), u"Patienten-Stammdaten bearbeiten"_s);
     EXPECT_EQ(edit("E2")->text(), u"Muster"_s);
     EXPECT_EQ(edit("E14")->text(), id);
     EXPECT_TRUE(form.findChild<QRadioButton*>(u"RB1"_s)->isChecked());
@@ -161,7 +164,7 @@ TEST_F(DetailsDialog, ArztNurMitPraxisname)
                              {u"BriefAnrede"_s, u"Sehr geehrte Damen und Herren"_s}});
 
     zeigen(Stammart::Arzt, true);
-    EXPECT_EQ(form.windowTitle(), u"Arzt-Stammdaten bearbeiten"_s);
+    EXPECT_EQ(form.windowTitle(), u"Arzt hinzufügen"_s);
     EXPECT_TRUE(edit("E1")->isVisible());
     EXPECT_TRUE(anrede()->isVisible());
     EXPECT_FALSE(form.findChild<QRadioButton*>(u"RB1"_s)->isVisible());
@@ -176,6 +179,7 @@ TEST_F(DetailsDialog, ArztNurMitPraxisname)
 
     // A doctor's sex is not edited and survives a save.
     zeigen(Stammart::Arzt, false, id);
+    EXPECT_EQ(form.windowTitle(), u"Arzt-Stammdaten bearbeiten"_s);
     EXPECT_EQ(anrede()->currentText(), u"Sehr geehrte Damen und Herren"_s);
     tippen("E1", QString());
     speichern();
