@@ -7,6 +7,7 @@
 #include "app/symbole.h"
 #include "app/textdialog.h"
 #include "backup/sicherung.h"
+#include "backup/ueberreste.h"
 #include "core/datum.h"
 #include "core/dialogservice.h"
 #include "core/parameterdatei.h"
@@ -173,6 +174,13 @@ void TMainForm::FormCreate()
         if (VerzeichnisSicherstellen(verzeichnis, u"Deutsch"_s, false))
             beendenAngefordert_ = true;
     }
+    // Before anything reads the settings or provides missing tables: a
+    // restore killed halfway may have left a table or the settings file
+    // moved aside, and that copy is the data.
+    UeberresteEntfernen({verz_.PrgDatenVerzeichnis});
+    UeberresteEntfernen(
+        {ParameterLesen(verz_.ParameterDatei, u"StDatenVerz"_s).value_or(QString()),
+         ParameterLesen(verz_.ParameterDatei, u"SavecopyVerz"_s).value_or(QString())});
 
     // 4.
     AktuelleBefundID.clear();
@@ -679,7 +687,12 @@ SicherungsKontext TMainForm::sicherungsKontext()
     k.sicherungsVerzeichnis = param_.SicherungsVerzeichnis;
     k.elternfenster = this;
     k.fragenObSpeichern = [this] { return FragenObSpeichern(); };
-    k.befundNeu = [this] { BefundNeuActionExecute(); };
+    // The restore has asked to save already: after its No the changes go
+    // without a second question.
+    k.befundNeu = [this] {
+        BefundSpeichernAction->setEnabled(false);
+        BefundNeuActionExecute();
+    };
     k.sicherungsEinstellungenZeigen = [this] { fensterZeigen("OptionsForm"); };
     k.sicherungsVerzeichnisGelesen = [this](const QString& v) { param_.SicherungsVerzeichnis = v; };
     return k;

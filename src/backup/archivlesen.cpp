@@ -1,6 +1,7 @@
 #include "backup/archivhilfen.h"
 #include "backup/backupfile.h"
 #include "backup/blockpacker.h"
+#include "backup/ueberreste.h"
 #include "core/pfade.h"
 
 #include <QDir>
@@ -48,6 +49,9 @@ struct ArchivLesen {
     std::unique_ptr<QFile> volume;
     QIODevice* ein = nullptr;
     int volumeNummer = 1;
+    // The volume being read, for the messages.
+    QString volumeDatei;
+    int eintraege = 0;
     std::unique_ptr<GeordneteArbeit> arbeitsplatz =
         std::make_unique<GeordneteArbeit>(b.threadAnzahl());
     GeordneteArbeit& arbeit = *arbeitsplatz;
@@ -72,12 +76,33 @@ struct ArchivLesen {
 
     ~ArchivLesen() { aufraeumen(); }
 
-    bool abbrechen(int fehler)
+    bool abbrechen(int fehler, const QString& beschreibung = {})
     {
         if (!b.abbruch_)
             b.abbruch_ = FehlerText(fehler);
+        if (!beschreibung.isEmpty())
+            b.beschreiben(beschreibung);
+        else if (fehler == beArchivLesen)
+            b.beschreiben(unvollstaendig());
+        else
+            b.beschreiben(beschaedigt());
         b.weiter_ = false;
         return false;
+    }
+
+    QString zitiert(const QString& pfad) const
+    {
+        return u'"' + QDir::toNativeSeparators(pfad) + u'"';
+    }
+    QString unvollstaendig() const
+    {
+        return u"Die Sicherungsdatei %1 ist unvollständig oder kann nicht gelesen werden."_s.arg(
+            zitiert(volumeDatei));
+    }
+    QString beschaedigt() const
+    {
+        return u"Die Sicherungsdatei %1 ist beschädigt oder keine Tamu-Sicherung."_s.arg(
+            zitiert(volumeDatei));
     }
 
     bool lesen(char* ziel_, qint64 n)
@@ -175,6 +200,7 @@ struct ArchivLesen {
         if (a) {
             if (a->temp && a->temp->write(daten, n) != n) {
                 b.fehlerSetzen(beDateiLesen);
+                b.beschreiben(nichtSchreibbar(a->ziel));
                 return false;
             }
             a->groesse += n;
@@ -192,6 +218,7 @@ struct ArchivLesen {
         if (QByteArray(marke, 4) != QByteArray("EC2\0", 4)) {
             if (a && a->temp) {
                 b.fehlerSetzen(beDateiLesen);
+                b.beschreiben(beschaedigt());
                 return false;
             }
             return abbrechen(beArchivTyp);
@@ -214,6 +241,7 @@ struct ArchivLesen {
                 weiter = arbeit.abgeben(auftrag, [this, a](ChunkAuftrag& erledigt) {
                     if (erledigt.ergebnis != ChunkErgebnis::Entpackt) {
                         b.fehlerSetzen(beKompression);
+                        b.beschreiben(beschaedigt());
                         return false;
                     }
                     return ausgeben(a.get(), erledigt.aus.constData(), erledigt.aus.size());
@@ -246,10 +274,18 @@ struct ArchivLesen {
             a->temp->close();
             bereit.push_back({a->temp->fileName(), a->ziel});
             a->temp.reset();
-            if (!ok)
+            if (!ok) {
                 b.fehlerSetzen(beDateiLesen);
+                b.beschreiben(nichtSchreibbar(a->ziel));
+            }
             return ok;
         });
+    }
+
+    QString nichtSchreibbar(const QString& pfad) const
+    {
+        return u"Die Datei %1 kann nicht geschrieben werden. Eventuell ist der Datenträger voll "
+               "oder schreibgeschützt."_s.arg(zitiert(pfad));
     }
 
     bool eintrag(const QByteArray& rohName)
@@ -259,6 +295,8 @@ struct ArchivLesen {
         const QString name = NameDekodieren(rohName);
         if (!zahl(a->datum))
             return false;
+        if (rohName != listenName)
+            ++eintraege;
         a->anzeige = name;
         if (inhalt) {
             inhalt->push_back({name, a->datum, 0});
@@ -281,6 +319,7 @@ struct ArchivLesen {
                         temp->setAutoRemove(false);
                         if (!temp->open()) {
                             b.fehlerSetzen(beDateiLesen);
+                            b.beschreiben(nichtSchreibbar(pfad));
                             return false;
                         }
                         temps.push_back(temp->fileName());
@@ -300,6 +339,9 @@ struct ArchivLesen {
     {
         if (strom)
             return abbrechen(beArchivLesen);
+        // A volume continues a file; before the first entry there is none.
+        if (!aktuell)
+            return abbrechen(beArchivTyp);
         const QByteArray ziffern = name.mid(9);
         bool zahlOk = ziffern.size() == 3;
         for (const char c : ziffern)
@@ -309,15 +351,21 @@ struct ArchivLesen {
             return abbrechen(beArchivTyp);
         volume->close();
         const QString datei = VolumeName(archiv, nummer);
+        const QString fehlt =
+            u"Der Teil %1 der Sicherung wurde nicht gefunden."_s.arg(zitiert(datei));
         for (int anfrage = 0;; ++anfrage) {
-            if (!b.naechsteDiskAnfordern(nummer))
+            if (!b.naechsteDiskAnfordern(nummer)) {
+                if (!QFileInfo::exists(datei))
+                    b.beschreiben(fehlt);
                 return false;
+            }
             if (QFileInfo::exists(datei))
                 break;
             if (anfrage + 1 >= MaxDiskAnfragen)
-                return abbrechen(beArchivLesen);
+                return abbrechen(beArchivLesen, fehlt);
         }
         volume = std::make_unique<QFile>(datei);
+        volumeDatei = datei;
         if (!volume->open(QIODevice::ReadOnly))
             return abbrechen(beArchivLesen);
         ein = volume.get();
@@ -327,6 +375,7 @@ struct ArchivLesen {
 
     bool ausfuehren()
     {
+        volumeDatei = archiv;
         if (strom) {
             ein = strom;
         } else {
@@ -370,26 +419,85 @@ struct ArchivLesen {
         const bool ok = arbeit.abschliessen() && ende && b.weiter_ && b.fehler_ == 0;
         // The archive may itself be among the targets.
         volume.reset();
-        return ok;
+        if (!ok)
+            return false;
+        // An entry cut out whole leaves a well-formed archive behind; only
+        // the header's count and total tell. The total is stored in 32 bits.
+        if (eintraege != anzahl ||
+            static_cast<std::uint32_t>(b.erledigt_) != static_cast<std::uint32_t>(gesamt)) {
+            return abbrechen(beArchivTyp,
+                             u"Die Sicherungsdatei %1 ist unvollständig: Sie enthält %2 von %3 "
+                             "Dateien (%4 von %5 Bytes)."_s.arg(zitiert(archiv))
+                                 .arg(eintraege)
+                                 .arg(anzahl)
+                                 .arg(b.erledigt_)
+                                 .arg(static_cast<std::uint32_t>(gesamt)));
+        }
+        return true;
     }
 
     // Only now do the targets change: every file is complete and checked.
+    // All or nothing: the current files are moved aside first, and on any
+    // failure every original goes back to its place.
     bool einsetzen()
     {
-        for (Bereit& r : bereit) {
-            std::error_code ec;
-            std::filesystem::rename(std::filesystem::path(r.temp.toStdU16String()),
-                                    std::filesystem::path(r.ziel.toStdU16String()), ec);
-            if (ec) {
-                b.fehlerSetzen(beDateiLesen);
-                return false;
+        for (const Bereit& r : bereit) {
+            if (QFileInfo(r.ziel).isDir())
+                return einsetzenFehlgeschlagen(r.ziel);
+        }
+        struct Beiseite {
+            QString ziel;
+            QString alt;
+        };
+        std::vector<Beiseite> beiseite;
+        std::vector<QString> eingesetzt;
+        auto zurueck = [&] {
+            for (const QString& ziel : eingesetzt)
+                QFile::remove(ziel);
+            for (auto r = beiseite.rbegin(); r != beiseite.rend(); ++r)
+                umbenennen(r->alt, r->ziel);
+        };
+        for (const Bereit& r : bereit) {
+            if (!QFileInfo::exists(r.ziel) && !QFileInfo(r.ziel).isSymLink())
+                continue;
+            const QString alt = BeiseiteName(r.ziel);
+            if (!umbenennen(r.ziel, alt)) {
+                zurueck();
+                return einsetzenFehlgeschlagen(r.ziel);
             }
+            beiseite.push_back({r.ziel, alt});
+        }
+        for (Bereit& r : bereit) {
+            if (!umbenennen(r.temp, r.ziel)) {
+                zurueck();
+                return einsetzenFehlgeschlagen(r.ziel);
+            }
+            eingesetzt.push_back(r.ziel);
             r.temp.clear();
         }
+        for (const Beiseite& r : beiseite)
+            QFile::remove(r.alt);
         bereit.clear();
         angelegt.clear();
         temps.clear();
         return true;
+    }
+
+    static bool umbenennen(const QString& von, const QString& nach)
+    {
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(von.toStdU16String()),
+                                std::filesystem::path(nach.toStdU16String()), ec);
+        return !ec;
+    }
+
+    bool einsetzenFehlgeschlagen(const QString& ziel_)
+    {
+        b.fehlerSetzen(beDateiLesen);
+        b.beschreiben(u"Die Datei %1 kann nicht ersetzt werden. Eventuell wird sie von einem "
+                      "anderen Programm benutzt, oder an ihrer Stelle liegt ein Verzeichnis."_s.arg(
+                          zitiert(ziel_)));
+        return false;
     }
 
     void aufraeumen()
@@ -415,8 +523,11 @@ bool TBackupFile::lesen(const QString& archiv, QIODevice* strom, const QString& 
     laufBeginnen();
     if (inhalt)
         inhalt->clear();
-    if (!strom && !QFileInfo(archiv).isFile())
+    if (!strom && !QFileInfo(archiv).isFile()) {
+        beschreiben(u"Die Sicherungsdatei \"%1\" wurde nicht gefunden."_s.arg(
+            QDir::toNativeSeparators(archiv)));
         return false;
+    }
     fortschritt({}, 0);
     bool ok = false;
     {
@@ -427,6 +538,8 @@ bool TBackupFile::lesen(const QString& archiv, QIODevice* strom, const QString& 
             ok = l.einsetzen();
     }
     ok = ok && weiter_ && fehler_ == 0 && !abbruch_;
+    if (!ok && fehler_ == 0 && !abbruch_)
+        beschreiben(u"Der Vorgang wurde abgebrochen."_s);
     if (abbruch_)
         return false;
     fortschritt({}, 100);

@@ -2,9 +2,11 @@
 #include "backup/backupfile.h"
 #include "backup/blockpacker.h"
 #include "backup/dateisammeln.h"
+#include "core/pfade.h"
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -39,6 +41,8 @@ struct ArchivSchreiben {
     std::vector<Volume> volumes;
     std::unique_ptr<QTemporaryFile> datei;
     qint64 position = 0;
+    // Where the archive begins on a caller's device.
+    qint64 startPosition = 0;
     int chunksImVolume = 0;
     // Whose archive attribute is cleared once the archive is complete: a
     // discarded archive must not make the next incremental backup skip them.
@@ -46,12 +50,32 @@ struct ArchivSchreiben {
 
     ~ArchivSchreiben() { verwerfen(); }
 
+    QString zitiert(const QString& pfad) const
+    {
+        return u'"' + QDir::toNativeSeparators(pfad) + u'"';
+    }
+    QString nichtSchreibbar() const
+    {
+        const QString ziel = volumes.empty() ? archiv : volumes.back().ziel;
+        return u"Die Sicherungsdatei %1 kann nicht geschrieben werden. Eventuell ist der "
+               "Datenträger voll oder schreibgeschützt."_s.arg(zitiert(ziel));
+    }
+    bool schreibFehler()
+    {
+        b.fehlerSetzen(beArchivSchreiben);
+        b.beschreiben(nichtSchreibbar());
+        return false;
+    }
+    void lesefehler(const QString& datei)
+    {
+        b.fehlerSetzen(beDateiLesen);
+        b.beschreiben(u"Die Datei %1 kann nicht gelesen werden."_s.arg(zitiert(datei)));
+    }
+
     bool schreiben(const char* daten, qint64 n)
     {
-        if (aus->write(daten, n) != n) {
-            b.fehlerSetzen(beArchivSchreiben);
-            return false;
-        }
+        if (aus->write(daten, n) != n)
+            return schreibFehler();
         position += n;
         return true;
     }
@@ -65,10 +89,15 @@ struct ArchivSchreiben {
     bool volumeOeffnen(int nummer)
     {
         const QString ziel = VolumeName(archiv, nummer);
-        auto neu = std::make_unique<QTemporaryFile>(ziel + u".XXXXXX"_s);
+        // A name an interrupted run's successor recognises and removes.
+        auto neu =
+            std::make_unique<QTemporaryFile>(MitTrenner(QFileInfo(ziel).path()) + u".tmu-XXXXXX"_s);
         neu->setAutoRemove(false);
         if (!neu->open()) {
             b.fehlerSetzen(beArchivSchreiben);
+            b.beschreiben(
+                u"Die Sicherungsdatei %1 kann nicht angelegt werden. Eventuell ist das "
+                "Verzeichnis schreibgeschützt oder nicht vorhanden."_s.arg(zitiert(ziel)));
             return false;
         }
         volumes.push_back({ziel, neu->fileName()});
@@ -89,8 +118,39 @@ struct ArchivSchreiben {
         datei.reset();
         aus = nullptr;
         if (!ok)
-            b.fehlerSetzen(beArchivSchreiben);
+            schreibFehler();
         return ok;
+    }
+
+    // Files may vanish or change size between collecting and reading: the
+    // header then says what the archive really holds.
+    bool kopfBerichtigen(QIODevice& geraet, qint64 kopfPosition)
+    {
+        const std::int32_t gesamt = qToLittleEndian(static_cast<std::int32_t>(b.erledigt_));
+        const std::int32_t anzahl = qToLittleEndian(static_cast<std::int32_t>(b.dateien_));
+        const qint64 ende = geraet.pos();
+        const bool ok = geraet.seek(kopfPosition) &&
+                        geraet.write(reinterpret_cast<const char*>(&gesamt), 4) == 4 &&
+                        geraet.write(reinterpret_cast<const char*>(&anzahl), 4) == 4 &&
+                        geraet.seek(ende);
+        if (!ok)
+            schreibFehler();
+        return ok;
+    }
+
+    bool kopfBerichtigen(qint64 kopfPosition)
+    {
+        if (volumes.empty()) {
+            if (aus == nullptr || aus->isSequential())
+                return true;
+            return kopfBerichtigen(*aus, kopfPosition + startPosition);
+        }
+        if (volumes.size() == 1 && datei)
+            return kopfBerichtigen(*datei, kopfPosition);
+        QFile erstes(volumes.front().temp);
+        if (!erstes.open(QIODevice::ReadWrite))
+            return schreibFehler();
+        return kopfBerichtigen(erstes, kopfPosition) && erstes.flush();
     }
 
     // Only a complete archive takes the archive's name; the first volume,
@@ -103,6 +163,8 @@ struct ArchivSchreiben {
                                     std::filesystem::path(v->ziel.toStdU16String()), ec);
             if (ec) {
                 b.fehlerSetzen(beArchivSchreiben);
+                b.beschreiben(
+                    u"Die Sicherungsdatei %1 kann nicht angelegt werden."_s.arg(zitiert(v->ziel)));
                 return false;
             }
             v->temp.clear();
@@ -132,10 +194,8 @@ struct ArchivSchreiben {
         if (mitVolumes && chunksImVolume > 0 &&
             position >= qint64(b.MaxSize) - (ChunkGroesse + 100)) {
             const int naechste = static_cast<int>(volumes.size()) + 1;
-            if (naechste > 999) {
-                b.fehlerSetzen(beArchivSchreiben);
-                return false;
-            }
+            if (naechste > 999)
+                return schreibFehler();
             const QByteArray wechsel =
                 "NEXT:DISK" + QByteArray::number(naechste).rightJustified(3, '0');
             if (!zahl(0) || !zahl(12) || !schreiben(wechsel) || !volumeSchliessen())
@@ -186,6 +246,7 @@ struct ArchivSchreiben {
 
         if (aus == nullptr && !volumeOeffnen(1))
             return false;
+        startPosition = volumes.empty() ? aus->pos() : 0;
         const QByteArray titel = NameKodieren(b.BackupTitle);
         if (!zahl(static_cast<std::int32_t>(titel.size())) || !schreiben(titel) ||
             !zahl(static_cast<std::int32_t>(gesamt)) ||
@@ -227,7 +288,7 @@ struct ArchivSchreiben {
                 if (!zahl(static_cast<std::int32_t>(name.size())) || !schreiben(name))
                     return false;
                 if (!offen) {
-                    b.fehlerSetzen(beDateiLesen);
+                    lesefehler(anzeige);
                     return false;
                 }
                 return zahl(static_cast<std::int32_t>(datum)) && schreiben(marke, 4);
@@ -241,8 +302,8 @@ struct ArchivSchreiben {
                 auftrag->ein.resize(static_cast<qsizetype>(std::min<qint64>(rest, ChunkGroesse)));
                 const qint64 n = quelle->read(auftrag->ein.data(), auftrag->ein.size());
                 if (n < 0) {
-                    arbeit.abgeben([this] {
-                        b.fehlerSetzen(beDateiLesen);
+                    arbeit.abgeben([this, anzeige] {
+                        lesefehler(anzeige);
                         return false;
                     });
                     break;
@@ -256,6 +317,8 @@ struct ArchivSchreiben {
                 arbeit.abgeben(auftrag, [this, roh, anzeige](ChunkAuftrag& a) {
                     if (a.ergebnis == ChunkErgebnis::Fehler) {
                         b.fehlerSetzen(beKompression);
+                        b.beschreiben(u"Die Datei %1 konnte nicht komprimiert werden."_s.arg(
+                            zitiert(anzeige)));
                         return false;
                     }
                     if (!chunkSchreiben(roh, a))
@@ -279,7 +342,7 @@ struct ArchivSchreiben {
         }
         if (!arbeit.abschliessen() || !b.weiter_)
             return false;
-        return zahl(0);
+        return zahl(0) && kopfBerichtigen(4 + titel.size());
     }
 };
 
@@ -300,6 +363,8 @@ bool TBackupFile::sichern(const QStringList& dateiMuster, const QString& archiv,
         }
     }
     ok = ok && weiter_ && fehler_ == 0;
+    if (!ok && fehler_ == 0)
+        beschreiben(u"Der Vorgang wurde abgebrochen."_s);
     fortschritt({}, 100);
     fehlerMelden();
     return ok;

@@ -78,6 +78,7 @@ void TBackupFile::laufBeginnen()
     weiter_ = true;
     fehler_ = 0;
     abbruch_.reset();
+    beschreibung_.clear();
     dateien_ = 0;
     gesamt_ = 0;
     erledigt_ = 0;
@@ -103,6 +104,12 @@ void TBackupFile::fehlerSetzen(int fehler)
     if (fehler_ == 0)
         fehler_ = fehler;
     weiter_ = false;
+}
+
+void TBackupFile::beschreiben(const QString& text)
+{
+    if (beschreibung_.isEmpty())
+        beschreibung_ = text;
 }
 
 void TBackupFile::fehlerMelden()

@@ -113,6 +113,9 @@ public:
     // The failure a restore raised to its caller ("Cannot read archive",
     // "Invalid archive type"); it is not reported through OnError.
     std::optional<QString> Abbruch() const { return abbruch_; }
+    // The failure of the last run as a German sentence naming the file or
+    // volume concerned, for the user; empty when the run succeeded.
+    QString Fehlerbeschreibung() const { return beschreibung_; }
     int DateienVerarbeitet() const { return dateien_; }
     qint64 Gesamt() const { return gesamt_; }
     qint64 Erledigt() const { return erledigt_; }
@@ -131,6 +134,8 @@ private:
     // Without a percentage: bytes done against the total.
     void fortschritt(const QString& datei, int prozent = -1);
     void fehlerSetzen(int fehler);
+    // The first description of a run wins: later ones are consequences.
+    void beschreiben(const QString& text);
     void fehlerMelden();
     bool naechsteDiskAnfordern(int nummer);
     int threadAnzahl() const;
@@ -140,6 +145,7 @@ private:
     bool weiter_ = true;
     int fehler_ = 0;
     std::optional<QString> abbruch_;
+    QString beschreibung_;
     int dateien_ = 0;
     qint64 gesamt_ = 0;
     qint64 erledigt_ = 0;

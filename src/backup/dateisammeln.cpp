@@ -1,6 +1,7 @@
 #include "backup/dateisammeln.h"
 
 #include "backup/archivhilfen.h"
+#include "backup/ueberreste.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +45,9 @@ struct Sammler {
         const QFileInfoList treffer = dir.entryInfoList(
             {filter}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo& f : treffer) {
+            // What an interrupted run left behind is not data.
+            if (IstUeberrest(f.fileName()))
+                continue;
             const QString pfad = QDir::toNativeSeparators(f.absoluteFilePath());
             const QString s = schluessel(pfad);
             if (bekannt.contains(s) || archivSchluessel.contains(s))

@@ -5,8 +5,10 @@
 #include "backup/fortschrittsanzeige.h"
 #include "core/datum.h"
 #include "core/dialogservice.h"
+#include "core/einstellungen.h"
 #include "core/parameterdatei.h"
 #include "core/pfade.h"
+#include "core/verzeichnis.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +38,32 @@ QString sicherungsVerzeichnisLesen(const SicherungsKontext& k)
 bool verzeichnisVorhanden(const QString& verzeichnis)
 {
     return !verzeichnis.isEmpty() && QFileInfo(verzeichnis).isDir();
+}
+
+// The default folder is the program's own: it is made when missing. A
+// folder the user chose is never made behind their back.
+bool istStandardVerzeichnis(const QString& verzeichnis)
+{
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity gross = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity gross = Qt::CaseSensitive;
+#endif
+    return QDir::cleanPath(verzeichnis)
+               .compare(QDir::cleanPath(StandardSicherungsVerzeichnis()), gross) == 0;
+}
+
+// The component's own error box would open behind the progress window and
+// speak English; its failure is told afterwards, in German, by the caller.
+void fehlerSammeln(TBackupFile& backup)
+{
+    backup.OnError = [](TBackupFile&, int, const QString&) {};
+}
+
+QString mitGrund(const QString& text, const TBackupFile& backup)
+{
+    const QString grund = backup.Fehlerbeschreibung();
+    return grund.isEmpty() ? text : text + u"\r\n"_s + grund;
 }
 
 // The save dialog's default extension.
@@ -85,6 +113,8 @@ bool DatenSichern(const SicherungsKontext& k, bool mitDialog, const QString& dat
                   const QString& titel)
 {
     QString verzeichnis = sicherungsVerzeichnisLesen(k);
+    if (!verzeichnisVorhanden(verzeichnis) && istStandardVerzeichnis(verzeichnis))
+        VerzeichnisAnlegen(verzeichnis);
     if (!verzeichnisVorhanden(verzeichnis)) {
         FehlerMeldung(
             u"Das Standardverzeichnis \"%1\" zur Erstellung der Sicherheitskopien "
@@ -114,6 +144,7 @@ bool DatenSichern(const SicherungsKontext& k, bool mitDialog, const QString& dat
     backup.BackupTitle = u"Tamu - Backup"_s;
     backup.SaveFileID = false;
     backup.SetArchiveFlag = false;
+    fehlerSammeln(backup);
     bool ok = false;
     {
         FortschrittsAnzeige anzeige(titel, k.elternfenster);
@@ -125,7 +156,7 @@ bool DatenSichern(const SicherungsKontext& k, bool mitDialog, const QString& dat
             InfoMeldung(u"Die Tamu-Daten wurden in der Datei \"%1\" gesichert."_s.arg(archiv));
         return true;
     }
-    FehlerMeldung(u"Die Datensicherung schlug fehl."_s);
+    FehlerMeldung(mitGrund(u"Die Datensicherung schlug fehl."_s, backup));
     return false;
 }
 
@@ -161,6 +192,26 @@ void AusSicherheitskopieWiederherstellenActionExecute(const SicherungsKontext& k
         return;
     }
 
+    const QString unveraendert = u"Die vorhandenen Daten wurden nicht verändert."_s;
+    // A damaged archive is found before anything is written, also before
+    // the safety copy, so that a failed attempt leaves nothing behind.
+    {
+        TBackupFile pruefung;
+        fehlerSammeln(pruefung);
+        bool geprueft = false;
+        {
+            FortschrittsAnzeige anzeige(u"Sicherungsdatei prüfen"_s, k.elternfenster);
+            anzeige.verbinden(pruefung);
+            geprueft = pruefung.Pruefen(archiv);
+        }
+        if (!geprueft) {
+            FehlerMeldung(
+                mitGrund(u"Die Daten konnten nicht erfolgreich importiert werden."_s, pruefung) +
+                u"\r\n"_s + unveraendert);
+            return;
+        }
+    }
+
     const QString kopie = SicherheitskopieName(verzeichnis, heute(k));
     if (DatenSichern(k, false, kopie, u"Daten sichern"_s)) {
         InfoMeldung(u"Die aktuellen Tamu-Daten wurden sicherheitshalber in der Datei \"%1\" "
@@ -176,6 +227,7 @@ void AusSicherheitskopieWiederherstellenActionExecute(const SicherungsKontext& k
     TBackupFile backup;
     backup.RestoreMode = TRestoreMode::rmAll;
     backup.RestoreFullPath = false;
+    fehlerSammeln(backup);
     const QString stamm = MitTrenner(k.stammdatenVerzeichnis);
     const QString prg = MitTrenner(k.prgDatenVerzeichnis);
     backup.OnRestoreFile = [stamm, prg](TBackupFile&, QString& filename, std::int32_t, bool&) {
@@ -187,14 +239,14 @@ void AusSicherheitskopieWiederherstellenActionExecute(const SicherungsKontext& k
         anzeige.verbinden(backup);
         ok = backup.Restore(archiv, stamm);
     }
-    const QString unveraendert = u"Die vorhandenen Daten wurden nicht verändert."_s;
-    if (backup.Abbruch())
-        FehlerMeldung(*backup.Abbruch() + u"\r\n"_s + unveraendert);
-    else if (ok)
+    if (ok)
         InfoMeldung(u"Die Daten wurden erfolgreich importiert."_s);
+    else if (backup.Abbruch() && !backup.Fehlerbeschreibung().isEmpty())
+        FehlerMeldung(backup.Fehlerbeschreibung() + u"\r\n"_s + unveraendert);
     else
-        FehlerMeldung(u"Die Daten konnten nicht erfolgreich importiert werden.\r\n"_s +
-                      unveraendert);
+        FehlerMeldung(
+            mitGrund(u"Die Daten konnten nicht erfolgreich importiert werden."_s, backup) +
+            u"\r\n"_s + unveraendert);
 }
 
 } // namespace tamu

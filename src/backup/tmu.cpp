@@ -26,27 +26,36 @@ QTextStream& fehler()
     return s;
 }
 
+const QString aufruf =
+    u"Aufruf:\n"
+    "  tmu list ARCHIV\n"
+    "  tmu verify ARCHIV\n"
+    "  tmu extract ARCHIV VERZEICHNIS\n"
+    "  tmu create ARCHIV MUSTER... [--title TITEL]\n"
+    "             [--level fastest|none|default|max] [--max-size BYTES] [--file-list]\n"
+    "Ein Muster ist ein Pfad mit Platzhaltern, optional mit \" /s\" für alle\n"
+    "Unterverzeichnisse (in Anführungszeichen).\n"_s;
+
 int verwendung()
 {
-    fehler() << u"Aufruf:\n"
-                "  tmu list ARCHIV\n"
-                "  tmu verify ARCHIV\n"
-                "  tmu extract ARCHIV VERZEICHNIS\n"
-                "  tmu create ARCHIV MUSTER... [--title TITEL]\n"
-                "             [--level fastest|none|default|max] [--max-size BYTES] [--file-list]\n"
-                "Ein Muster ist ein Pfad mit Platzhaltern, optional mit \" /s\" für alle\n"
-                "Unterverzeichnisse (in Anführungszeichen).\n"_s;
+    fehler() << aufruf;
     fehler().flush();
     return 1;
+}
+
+int hilfe()
+{
+    aus() << aufruf;
+    aus().flush();
+    return 0;
 }
 
 // Errors and volume requests go to the terminal instead of dialogs; a
 // volume is taken when its file lies beside the archive.
 void anschliessen(TBackupFile& b, const QString& archiv)
 {
-    b.OnError = [](TBackupFile&, int code, const QString& text) {
-        fehler() << u"Fehler %1: %2\n"_s.arg(code).arg(text);
-    };
+    // Told in German at the end, with the file concerned.
+    b.OnError = [](TBackupFile&, int, const QString&) {};
     b.OnNeedDisk = [archiv](TBackupFile&, std::uint16_t disk, bool& weiter) {
         weiter = QFileInfo::exists(VolumeName(archiv, disk)) || archiv.isEmpty();
     };
@@ -54,8 +63,8 @@ void anschliessen(TBackupFile& b, const QString& archiv)
 
 int scheitern(const TBackupFile& b, const QString& was)
 {
-    if (b.Abbruch())
-        fehler() << *b.Abbruch() << u"\n"_s;
+    if (!b.Fehlerbeschreibung().isEmpty())
+        fehler() << b.Fehlerbeschreibung() << u"\n"_s;
     fehler() << was << u"\n"_s;
     fehler().flush();
     return 1;
@@ -102,6 +111,12 @@ int auspacken(const QString& archiv, const QString& verzeichnis)
 {
     if (!QFileInfo(archiv).isFile()) {
         fehler() << u"Archiv \"%1\" nicht gefunden.\n"_s.arg(archiv);
+        return 1;
+    }
+    // Without a directory the archive's stored paths would be the targets:
+    // the live files of the machine the backup came from.
+    if (verzeichnis.trimmed().isEmpty()) {
+        fehler() << u"Bitte geben Sie ein Zielverzeichnis an.\n"_s;
         return 1;
     }
     TBackupFile b;
@@ -166,6 +181,8 @@ int anlegen(const QStringList& argumente)
 
 int ausfuehren(const QStringList& argumente)
 {
+    if (argumente.contains(u"--help"_s) || argumente.contains(u"-h"_s))
+        return hilfe();
     if (argumente.size() < 2)
         return verwendung();
     const QString befehl = argumente.at(0);

@@ -255,6 +255,20 @@ TEST_F(Lebenszyklus, FragenObSpeichern)
     EXPECT_FALSE(form->BefundSpeichernAction->isEnabled());
 }
 
+TEST_F(Lebenszyklus, RestoreAsksToSaveOnce)
+{
+    waehle(u"7"_s, u"100"_s);
+    ASSERT_TRUE(form->BefundSpeichernAction->isEnabled());
+    dialoge.antworte(Antwort::Nein); // do not save
+    dialoge.antworte(Antwort::Nein); // do not replace the data
+    form->findChild<QAction*>(u"AusSicherheitskopieWiederherstellenAction"_s)->trigger();
+    EXPECT_EQ(dialoge.texte(),
+              (QStringList{u"Sollen die Änderungen am aktuellen Befund gespeichert werden?"_s,
+                           u"Möchten Sie die aktuellen Tamu-Daten wirklich durch die zu "
+                           "importierenden Daten ersetzen?"_s}));
+    EXPECT_FALSE(form->BefundSpeichernAction->isEnabled());
+}
+
 TEST_F(Lebenszyklus, LadenEinesFehlendenBefunds)
 {
     EXPECT_FALSE(form->BefundLaden(u"4711"_s));

@@ -119,7 +119,7 @@ TEST_F(BackupFileTest, ReadsHandBuiltArchiveWithRawChunksNegativeLengthsAndSecon
     const QByteArray teil2 = Zufall(5000, 3);
     const QByteArray klein = "klein";
     ArchivBau v1;
-    v1.kopf("Titel", 0, 2);
+    v1.kopf("Titel", teil1.size() + teil2.size() + klein.size(), 2);
     v1.zahl(-5); // ignored
     v1.eintrag("d:\\daten\\stdaten\\patienten.db", DosDatum(mitte)).marke().chunk(teil1, 6).zahl(0);
     v1.text("NEXT:DISK002");
@@ -407,7 +407,7 @@ TEST_F(BackupFileTest, RestoredNameReplacesFileThatDiffersOnlyInCase)
 TEST_F(BackupFileTest, FullPathRestoreSkipsNamesLeavingTheTarget)
 {
     ArchivBau a;
-    a.kopf("", 0, 3);
+    a.kopf("", 3, 3);
     a.eintrag("d:\\daten\\..\\..\\boese.txt", DosDatum(mitte)).daten("x", 1);
     a.eintrag("/../../auch-boese.txt", DosDatum(mitte)).daten("y", 1);
     a.eintrag("d:\\daten\\gut.txt", DosDatum(mitte)).daten("z", 1);

@@ -1,6 +1,7 @@
 #include "archivbau.h"
 #include "backup/backupfile.h"
 #include "backup/sicherung.h"
+#include "core/einstellungen.h"
 #include "core/parameterdatei.h"
 #include "core/pfade.h"
 #include "scripteddialogservice.h"
@@ -152,8 +153,28 @@ TEST_F(SicherungTest, MissingBackupDirectoryOpensTheSettingsFirst)
     dialoge.waehleDatei(fehlt + u"091209.tmu"_s);
     EXPECT_FALSE(DatenSichern(k, true, u"091209.tmu"_s, u"Daten sichern"_s));
     EXPECT_EQ(dialoge.letzterVorschlag(), u"091209.tmu"_s);
-    EXPECT_EQ(dialoge.texte().last(), u"Die Datensicherung schlug fehl."_s);
-    EXPECT_TRUE(dialoge.texte().contains(u"Cannot write to archive"_s));
+    // One message, in German, naming the archive that could not be made.
+    EXPECT_EQ(dialoge.texte().last(),
+              u"Die Datensicherung schlug fehl.\r\nDie Sicherungsdatei \"%1\" kann nicht angelegt "
+              "werden. Eventuell ist das Verzeichnis schreibgeschützt oder nicht vorhanden."_s.arg(
+                  QDir::toNativeSeparators(fehlt + u"091209.tmu"_s)));
+    EXPECT_EQ(dialoge.texte().size(), 2);
+}
+
+TEST_F(SicherungTest, TheDefaultBackupDirectoryIsMadeWhenMissing)
+{
+    // A fresh installation: the default folder does not exist yet.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QDir::cleanPath(basis.datei(u"home"_s)).toUtf8());
+    ASSERT_TRUE(QDir().mkpath(basis.datei(u"home"_s)));
+    const QString standard = StandardSicherungsVerzeichnis();
+    ASSERT_TRUE(ParameterSchreiben(k.parameterDatei, u"SaveCopyVerz"_s, standard));
+    dialoge.waehleDatei(standard + u"091209.tmu"_s);
+    EXPECT_TRUE(DatenSichern(k, true, u"091209.tmu"_s, u"Daten sichern"_s));
+    EXPECT_EQ(einstellungen, 0);
+    EXPECT_EQ(dialoge.letzterVorschlag(), standard + u"091209.tmu"_s);
+    EXPECT_TRUE(QFileInfo::exists(standard + u"091209.tmu"_s));
+    qputenv("HOME", home);
 }
 
 TEST_F(SicherungTest, RestorePutsEveryFileBackAndSettingsAndTemplatesIntoPrgDaten)
@@ -241,7 +262,9 @@ TEST_F(SicherungTest, FailedSafetyCopyRestoresOnlyAfterExplicitYes)
     dialoge.waehleDatei(archiv);
     AusSicherheitskopieWiederherstellenActionExecute(k);
     EXPECT_EQ(dialoge.texte().last(), trotzdemFrage);
-    EXPECT_TRUE(dialoge.texte().contains(u"Die Datensicherung schlug fehl."_s));
+    EXPECT_TRUE(dialoge.texte()
+                    .at(dialoge.texte().size() - 2)
+                    .startsWith(u"Die Datensicherung schlug fehl.\r\n"_s));
     EXPECT_EQ(Lesen(stamm + u"Befunde.DB"_s), "geändert");
 
     dialoge.vergessen();
@@ -265,15 +288,27 @@ TEST_F(SicherungTest, DamagedArchiveChangesNoFileAndSaysSo)
     falsch[ganz.size() - 40] = static_cast<char>(falsch[ganz.size() - 40] ^ 0x55);
     ArchivBau{falsch}.speichern(save + u"falsch.tmu"_s);
 
+    // The archive is checked before the safety copy: a damaged one leaves
+    // no copy behind, and one German message names it.
+    const QString nicht = u"Die Daten konnten nicht erfolgreich importiert werden.\r\n"_s;
     wiederherstellen(save + u"kurz.tmu"_s);
-    EXPECT_EQ(dialoge.texte().last(), u"Cannot read archive\r\n"_s + unveraendert);
+    EXPECT_EQ(dialoge.texte(),
+              (QStringList{
+                  ersetzenFrage,
+                  nicht +
+                      u"Die Sicherungsdatei \"%1\" ist unvollständig oder kann nicht "
+                      "gelesen werden.\r\n"_s.arg(QDir::toNativeSeparators(save + u"kurz.tmu"_s)) +
+                      unveraendert}));
     dialoge.vergessen();
     wiederherstellen(save + u"falsch.tmu"_s);
-    const QStringList texte = dialoge.texte();
-    ASSERT_GE(texte.size(), 2);
-    EXPECT_EQ(texte.at(texte.size() - 2), u"Compression error"_s);
-    EXPECT_EQ(texte.last(),
-              u"Die Daten konnten nicht erfolgreich importiert werden.\r\n"_s + unveraendert);
+    EXPECT_EQ(
+        dialoge.texte(),
+        (QStringList{ersetzenFrage, nicht +
+                                        u"Die Sicherungsdatei \"%1\" ist beschädigt oder keine "
+                                        "Tamu-Sicherung.\r\n"_s.arg(
+                                            QDir::toNativeSeparators(save + u"falsch.tmu"_s)) +
+                                        unveraendert}));
+    EXPECT_TRUE(QDir(save).entryList({u"alt*"_s}, QDir::Files).isEmpty());
 
     EXPECT_EQ(Lesen(stamm + u"Befunde.DB"_s), "geändert");
     EXPECT_FALSE(DateiVorhanden(prg, u"Felder.db"_s));
@@ -310,7 +345,9 @@ TEST_F(SicherungTest, CancelInTheProgressDialogStopsTheRun)
         wiederherstellen(archiv);
     }
     EXPECT_EQ(dialoge.texte().last(),
-              u"Die Daten konnten nicht erfolgreich importiert werden.\r\n"_s + unveraendert);
+              u"Die Daten konnten nicht erfolgreich importiert werden.\r\nDer Vorgang wurde "
+              "abgebrochen.\r\n"_s +
+                  unveraendert);
     EXPECT_EQ(Lesen(stamm + u"Befunde.DB"_s), "geändert");
     EXPECT_TRUE(QFileInfo::exists(save + u"alt091209.tmu"_s));
 
@@ -320,7 +357,8 @@ TEST_F(SicherungTest, CancelInTheProgressDialogStopsTheRun)
         dialoge.waehleDatei(save + u"abgebrochen.tmu"_s);
         SicherheitskopieErstellenActionExecute(k);
     }
-    EXPECT_EQ(dialoge.texte(), QStringList{u"Die Datensicherung schlug fehl."_s});
+    EXPECT_EQ(dialoge.texte(),
+              QStringList{u"Die Datensicherung schlug fehl.\r\nDer Vorgang wurde abgebrochen."_s});
     EXPECT_FALSE(QFileInfo::exists(save + u"abgebrochen.tmu"_s));
     EXPECT_FALSE(ParameterLesen(k.parameterDatei, u"LetzteSicherheitskopie"_s).has_value());
 }

@@ -80,4 +80,32 @@ TEST(Tmu, FailsWithMessageOnBadInput)
     EXPECT_FALSE(QFileInfo::exists(q.datei(u"y.tmu"_s)));
 }
 
+TEST(Tmu, ExtractWithoutTargetNeverWritesToTheStoredPaths)
+{
+    TempVerzeichnis q;
+    ASSERT_TRUE(Schreiben(q.datei(u"a.db"_s), "gesichert"));
+    const QString archiv = q.datei(u"x.tmu"_s);
+    ASSERT_EQ(tmu({u"create"_s, archiv, q.datei(u"a.db"_s)}).status, 0);
+    ASSERT_TRUE(Schreiben(q.datei(u"a.db"_s), "lebend"));
+    for (const QString& ziel : {QString(), u" "_s}) {
+        const Lauf l = tmu({u"extract"_s, archiv, ziel});
+        EXPECT_EQ(l.status, 1);
+        EXPECT_EQ(l.fehler, u"Bitte geben Sie ein Zielverzeichnis an.\n"_s);
+        EXPECT_EQ(Lesen(q.datei(u"a.db"_s)), "lebend");
+    }
+}
+
+TEST(Tmu, HelpAndUnknownOptions)
+{
+    Lauf l = tmu({u"--help"_s});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_TRUE(l.aus.startsWith(u"Aufruf:"_s));
+    EXPECT_TRUE(l.fehler.isEmpty());
+    for (const QStringList& a : {QStringList{u"--gibtsnicht"_s}, {u"list"_s, u"--x"_s, u"y"_s}}) {
+        l = tmu(a);
+        EXPECT_EQ(l.status, 1);
+        EXPECT_TRUE(l.fehler.startsWith(u"Aufruf:"_s));
+    }
+}
+
 } // namespace
