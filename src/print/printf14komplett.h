@@ -8,11 +8,12 @@ namespace tamu {
 
 class Parameterdatei;
 
-// Where the therapy report prints from: the data directory with the tables
-// and the settings file.
+// Where the therapy report prints from: the data directory with the tables,
+// the settings file and the positions of the pre-printed form.
 struct F14DruckQuellen {
     QString stammdatenVerzeichnis;
     QString parameterDatei;
+    QString drForm14Datei;
 };
 
 // The whole sheet 2 of form 14 drawn on plain paper: labels in the light

@@ -20,7 +20,7 @@ class F14Komplett : public test::F14Fixture {
 protected:
     bool drucken(const QString& id)
     {
-        return TherapieberichtKomplettDrucken(d, {tmp.pfad(), einstellungen()}, id);
+        return TherapieberichtKomplettDrucken(d, {tmp.pfad(), einstellungen(), {}}, id);
     }
     const AufzeichnungsDrucker::Text* text(const QString& t, int ab = 0) const
     {
@@ -277,7 +277,7 @@ TEST_F(F14Komplett, PrintsToPdf)
                                       QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
     {
         QtDrucker qd(printer);
-        ASSERT_TRUE(TherapieberichtKomplettDrucken(qd, {tmp.pfad(), einstellungen()}, id));
+        ASSERT_TRUE(TherapieberichtKomplettDrucken(qd, {tmp.pfad(), einstellungen(), {}}, id));
     }
     const auto woerter = test::PdfWoerter(tmp.datei(u"f14.pdf"_s));
     ASSERT_EQ(test::PdfSeiten(tmp.datei(u"f14.pdf"_s)), 1);
