@@ -8,6 +8,8 @@ packages=(
     libsqlite3-dev zlib1g-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core poppler-utils xvfb xauth
     clang-format
+    # test only: an independent writer of the older Paradox tables for fixtures
+    pxlib-dev
 )
 
 missing=()

@@ -273,7 +273,8 @@ ParadoxErgebnis ParadoxZeilenLesen(const ParadoxKopf& kopf, QByteArrayView tabel
     int block = kopf.saetze > 0 || kopf.ersterBlock > 0 ? kopf.ersterBlock : 0;
     while (block != 0) {
         if (block < 1 || block > kopf.bloecke || besucht[size_t(block)]) {
-            leser.beschaedigt(u"Die Blockkette der Tabelle ist beschädigt (Block %1)."_s.arg(block));
+            leser.beschaedigt(
+                u"Die Blockkette der Tabelle ist beschädigt (Block %1)."_s.arg(block));
             break;
         }
         besucht[size_t(block)] = true;
@@ -307,9 +308,9 @@ ParadoxErgebnis ParadoxZeilenLesen(const ParadoxKopf& kopf, QByteArrayView tabel
         block = naechster;
     }
     if (ergebnis.vollstaendig && ergebnis.zeilen != kopf.saetze)
-        leser.beschaedigt(u"Die Tabelle enthält laut Kopf %1 Zeilen, lesbar sind %2."_s
-                              .arg(kopf.saetze)
-                              .arg(ergebnis.zeilen));
+        leser.beschaedigt(
+            u"Die Tabelle enthält laut Kopf %1 Zeilen, lesbar sind %2."_s.arg(kopf.saetze)
+                .arg(ergebnis.zeilen));
     return ergebnis;
 }
 
@@ -382,8 +383,7 @@ bool ParadoxDateienOeffnen(const QString& pfad, ParadoxDateien& dateien, QString
     const QString memo = ParadoxMemoDatei(pfad);
     if (!memo.isEmpty()) {
         dateien.memoDatei.setFileName(memo);
-        dateien.memoDateiVorhanden =
-            Abbilden(dateien.memoDatei, dateien.memoKopie, dateien.memos);
+        dateien.memoDateiVorhanden = Abbilden(dateien.memoDatei, dateien.memoKopie, dateien.memos);
     }
     return true;
 }

@@ -54,8 +54,9 @@ void Info(const tamu::ParadoxKopf& k, int codeseite)
     text += u"Felder: %1\n"_s.arg(k.felder.size());
     for (size_t i = 0; i < k.felder.size(); ++i) {
         const auto& f = k.felder[i];
-        text += u"  %1. %2 %3 (%4 Bytes)\n"_s.arg(i + 1).arg(f.name, tamu::ParadoxTypText(f)).arg(
-            f.groesse);
+        text += u"  %1. %2 %3 (%4 Bytes)\n"_s.arg(i + 1)
+                    .arg(f.name, tamu::ParadoxTypText(f))
+                    .arg(f.groesse);
     }
     Schreiben(stdout, text);
 }
@@ -78,8 +79,9 @@ int main(int argc, char** argv)
         bool ok = false;
         gewuenscht = args[4].toInt(&ok);
         if (!ok || !tamu::CodeseiteBekannt(gewuenscht))
-            return Fehler(u"Die Codepage \"%1\" wird nicht unterstützt (möglich: 437, 850, 1252)."_s
-                              .arg(args[4]));
+            return Fehler(
+                u"Die Codepage \"%1\" wird nicht unterstützt (möglich: 437, 850, 1252)."_s.arg(
+                    args[4]));
     }
     tamu::ParadoxDateien dateien;
     QString fehler;
@@ -87,9 +89,10 @@ int main(int argc, char** argv)
         return Fehler(fehler);
     const int codeseite = tamu::ParadoxCodeseite(dateien.kopf, gewuenscht);
     if (!tamu::CodeseiteBekannt(codeseite))
-        return Fehler(u"Die Tabelle verwendet die Codepage %1, die nicht unterstützt wird. Geben "
-                      "Sie mit --codepage 437, 850 oder 1252 an, wie sie gelesen werden soll."_s
-                          .arg(codeseite));
+        return Fehler(
+            u"Die Tabelle verwendet die Codepage %1, die nicht unterstützt wird. Geben "
+            "Sie mit --codepage 437, 850 oder 1252 an, wie sie gelesen werden soll."_s.arg(
+                codeseite));
     if (befehl == u"info"_s) {
         Info(dateien.kopf, codeseite);
         return 0;

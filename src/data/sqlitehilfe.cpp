@@ -1,5 +1,7 @@
 #include "data/sqlitehilfe.h"
 
+#include "data/paradoxuebernahme.h"
+
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
@@ -161,6 +163,7 @@ Verbindung::~Verbindung()
 bool Verbindung::oeffnen(const QString& pfad, bool anlegen)
 {
     schliessen();
+    ParadoxTabellenUebernehmen(pfad);
     if (!anlegen && !QFileInfo(pfad).isFile()) {
         m_fehler = u"Die Datei \"%1\" existiert nicht."_s.arg(pfad);
         return false;
@@ -207,6 +210,7 @@ bool Verbindung::ausfuehren(const QString& sql)
 
 bool Verbindung::anhaengen(const QString& pfad, const QString& schema)
 {
+    ParadoxTabellenUebernehmen(pfad);
     if (!QFileInfo(pfad).isFile()) {
         m_fehler = u"Die Datei \"%1\" existiert nicht."_s.arg(pfad);
         return false;

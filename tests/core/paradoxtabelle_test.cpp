@@ -47,12 +47,11 @@ protected:
         if (!ParadoxDateienOeffnen(datei(name), d, &g.fehler))
             return g;
         g.kopf = d.kopf;
-        g.ergebnis =
-            ParadoxZeilenLesen(d.kopf, d.tabelle, d.memos, d.memoDateiVorhanden,
-                               ParadoxCodeseite(d.kopf), [&g](const ParadoxZeile& z) {
-                                   g.zeilen.push_back(z);
-                                   return true;
-                               });
+        g.ergebnis = ParadoxZeilenLesen(d.kopf, d.tabelle, d.memos, d.memoDateiVorhanden,
+                                        ParadoxCodeseite(d.kopf), [&g](const ParadoxZeile& z) {
+                                            g.zeilen.push_back(z);
+                                            return true;
+                                        });
         return g;
     }
     // Reads tabelle (with memos) whatever it holds; only that it ends.
@@ -206,7 +205,8 @@ TEST_F(ParadoxTabelleTest, AbgeschnitteneUndVerfaelschteDateienEndenOhneAbsturz)
     // Truncated at many lengths, the header included.
     for (const QString& name : {u"Befunde.DB"_s, u"Typen.DB"_s, u"Viele.DB"_s}) {
         const QByteArray t = bytes(name);
-        const QByteArray mb = name == u"Viele.DB"_s ? QByteArray() : bytes(name.chopped(3) + u".MB"_s);
+        const QByteArray mb =
+            name == u"Viele.DB"_s ? QByteArray() : bytes(name.chopped(3) + u".MB"_s);
         for (qsizetype n = 0; n < t.size(); n += (n < 0x900 ? 7 : 301)) {
             const auto e = ausSpeicher(t.left(n), mb, !mb.isEmpty());
             EXPECT_FALSE(e.vollstaendig && e.zeilen > 0) << name.toStdString() << " " << n;

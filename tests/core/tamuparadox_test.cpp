@@ -50,7 +50,8 @@ TEST(TamuParadox, InfoUndDumpEinerTabelle)
     const Lauf befunde = Werkzeug({u"dump"_s, v.datei(u"Befunde.DB"_s)});
     EXPECT_EQ(befunde.status, 0);
     QString memo = test::AlteBefunde()[2].memo;
-    EXPECT_TRUE(befunde.aus.contains(u",Wahr,\""_s + memo.replace(u"\""_s, u"\"\""_s) + u"\"\r\n"_s));
+    EXPECT_TRUE(
+        befunde.aus.contains(u",Wahr,\""_s + memo.replace(u"\""_s, u"\"\""_s) + u"\"\r\n"_s));
     const Lauf typen = Werkzeug({u"dump"_s, v.datei(u"Typen.DB"_s)});
     EXPECT_TRUE(typen.aus.contains(u"1,Grüße,15.03.2001,42,123456,3.25,19.99,Wahr,"_s));
 

@@ -85,9 +85,11 @@ struct Feld {
 
 class Schreiber {
 public:
-    Schreiber(const QString& verzeichnis, const char* name, std::vector<Feld> felder,
-              int codeseite, bool memos, long autoWert = 0)
-        : felder_(std::move(felder)), autoWert_(autoWert), stamm_(QDir(verzeichnis).filePath(QString::fromLatin1(name)))
+    Schreiber(const QString& verzeichnis, const char* name, std::vector<Feld> felder, int codeseite,
+              bool memos, long autoWert = 0)
+        : felder_(std::move(felder))
+        , autoWert_(autoWert)
+        , stamm_(QDir(verzeichnis).filePath(QString::fromLatin1(name)))
     {
         doc_ = PX_new2(Fehlerbehandlung, nullptr, nullptr, nullptr);
         // The writer keeps the field list and frees it itself.
@@ -103,7 +105,8 @@ public:
         PX_set_value(doc_, "numprimkeys", 1);
         PX_set_value(doc_, "codepage", float(codeseite));
         if (memos)
-            ok_ = ok_ && PX_set_blob_file(doc_, QString(stamm_ + u".MB"_s).toStdString().c_str()) >= 0;
+            ok_ = ok_ &&
+                  PX_set_blob_file(doc_, QString(stamm_ + u".MB"_s).toStdString().c_str()) >= 0;
     }
 
     void zeile(std::vector<Wert> werte)
@@ -230,8 +233,7 @@ bool Typen(const QString& v)
     const long ms = QTime(13, 45, 30).msecsSinceStartOfDay();
     s.zeile({Ganz(1), Text(u"Grüße"_s), Tag(d), Ganz(42), Ganz(123456), Zahl(3.25), Zahl(19.99),
              Ganz(1), Text(u"Notiz € lang genug für die Memodatei"_s), Ganz(ms),
-             Zahl(double(d.toJulianDay() - kJulianischVorTagEins) * 86400000.0 + ms),
-             Leer()});
+             Zahl(double(d.toJulianDay() - kJulianischVorTagEins) * 86400000.0 + ms), Leer()});
     s.zeile({Ganz(2), Leer(), Leer(), Leer(), Leer(), Leer(), Leer(), Leer(), Leer(), Leer(),
              Leer(), Leer()});
     s.zeile({Ganz(3), Text(u"x"_s), Tag(QDate(2000, 2, 29)), Ganz(-7), Ganz(-100000), Zahl(-2.5),
