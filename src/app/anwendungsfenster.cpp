@@ -10,6 +10,7 @@
 #include "masterdata/patientoderarztdetailsform.h"
 #include "report/befundoeffnenform.h"
 #include "report/befundspeichernform.h"
+#include "text/fachbegriffebearbeitenform.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -68,7 +69,7 @@ void WeitereFensterAnlegen(Anwendungsfenster& fenster)
     dazu(std::make_unique<TRenkoForm>());
     dazu(std::make_unique<TFragenAnregungenForm>(), false);
     dazu(platzhalter(u"GespMemoTexteForm"_s, u"Text aus gespeicherten Befunden"_s));
-    dazu(platzhalter(u"FachBegriffeBearbeitenForm"_s, u"Fachbegriffe bearbeiten"_s));
+    dazu(std::make_unique<TFachBegriffeBearbeitenForm>());
     dazu(platzhalter(u"F14EintraegeAuswahlForm"_s, u"Einträge bearbeiten"_s));
     dazu(platzhalter(u"PositionenInFormular14Form"_s, u"Positionen im Formular 14"_s), false);
     dazu(platzhalter(u"MemoZeilenAnzahlForm"_s, u"Zeilenanzahl"_s));

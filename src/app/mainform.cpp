@@ -24,6 +24,8 @@
 #include "masterdata/stammdatenkontext.h"
 #include "report/befundformular.h"
 #include "report/befundkontext.h"
+#include "report/komponentenbeschriftung.h"
+#include "text/fachbegriffebearbeitenform.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -80,6 +82,13 @@ TMainForm::~TMainForm()
 void TMainForm::setFenster(Anwendungsfenster* fenster)
 {
     fenster_ = fenster;
+    if (auto* fachbegriffe = fenster_->finde<TFachBegriffeBearbeitenForm>()) {
+        fachbegriffe->setKontext({[this] { return param_.StammdatenVerzeichnis; },
+                                  [this] {
+                                      KomponentenBeschriftungenDefinieren(
+                                          *formular_, param_.StammdatenVerzeichnis);
+                                  }});
+    }
     if (auto* kalender = fenster_->finde<TKalenderForm>())
         formular_->setKalender(kalender);
 
@@ -619,6 +628,9 @@ void TMainForm::ParameterAusParameterDateiLesen()
         BefundWordDateiOeffnenAction->setVisible(mitWord);
         BefundInWordNeuGenerierenAction->setEnabled(mitWord);
         BefundInWordNeuGenerierenAction->setVisible(mitWord);
+    };
+    schritte.komponentenBeschriftungen = [this] {
+        KomponentenBeschriftungenDefinieren(*formular_, param_.StammdatenVerzeichnis);
     };
     tamu::ParameterAusParameterDateiLesen(verz_, param_, schritte);
     aerzteAuswahl_->setStammdatenVerzeichnis(param_.StammdatenVerzeichnis);
