@@ -8,7 +8,9 @@ create table "StandardEintr.DB" (
     TextImAusdruck Character(255),
     VorgabeFix Character(255)
 );
-create index Komponente on "StandardEintr.DB" (Komponente collate DEUTSCH_NOCASE);
+-- A look-up by key ignores case and takes the first row in table order; the
+-- index serves both, so no look-up sorts.
+create index Komponente on "StandardEintr.DB" (Komponente collate DEUTSCH_NOCASE, _reihe);
 insert into "StandardEintr.DB" (Komponente, TextImProgramm, TextImAusdruck, VorgabeFix) values ("F14GemaesVerordnCheckBox", "gemäß Verordnung", "gemäß Verordnung", "gemäß Verordnung");
 insert into "StandardEintr.DB" (Komponente, TextImProgramm, TextImAusdruck, VorgabeFix) values ("F14TherapieFreqCheckBox", "Therapiefrequenz", "Änderung der Therapiefrequenz", "Änderung der Therapiefrequenz");
 insert into "StandardEintr.DB" (Komponente, TextImProgramm, TextImAusdruck, VorgabeFix) values ("F14EinzeltherapieCheckBox", "Einzeltherapie", "Änderung in Einzeltherapie", "Änderung in Einzeltherapie");

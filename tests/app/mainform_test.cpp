@@ -3,11 +3,14 @@
 #include "app/anwendungsfenster.h"
 #include "core/datum.h"
 #include "core/parameterdatei.h"
+#include "data/ttable.h"
+#include "report/befundformular.h"
 #include "scripteddialogservice.h"
 #include "standarddaten.h"
 #include "tempverzeichnis.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -196,6 +199,40 @@ TEST_F(Hauptfenster, HilfeOhneHilfedateiMeldetDenFehler)
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_EQ(dialoge.meldungen()[0].art, MeldungsArt::Fehler);
     EXPECT_TRUE(dialoge.meldungen()[0].text.contains(u"hilfe.hlp"_s));
+}
+
+// The captions come from the terms table at every settings read and when
+// the terms dialog closes.
+TEST_F(Hauptfenster, FachbegriffeBeiJedemEinstellungslesenUndNachDemDialog)
+{
+    auto fenster = starten();
+    TMainForm& form = *fenster->MainForm;
+    auto* kvs = form.formular()->steuerelement<QCheckBox>(u"KVSCheckBox"_s);
+    ASSERT_NE(kvs, nullptr);
+    EXPECT_EQ(kvs->toolTip(), u"Konsonantenverbindungsschwäche"_s);
+
+    const auto setzen = [&](const QString& programm, const QString& ausdruck) {
+        TTable t(form.parameter().StammdatenVerzeichnis, u"StandardEintr.DB"_s);
+        ASSERT_TRUE(t.Open());
+        ASSERT_TRUE(t.Locate(u"Komponente"_s, u"KVSCheckBox"_s));
+        ASSERT_TRUE(t.Edit());
+        t.SetzeText(u"TextImProgramm"_s, programm);
+        t.SetzeText(u"TextImAusdruck"_s, ausdruck);
+        ASSERT_TRUE(t.Post());
+    };
+    setzen(u"KV-Schw."_s, u"Schwäche bei Konsonantenverbindungen"_s);
+    form.ParameterAusParameterDateiLesen();
+    EXPECT_EQ(kvs->text(), u"KV-Schw."_s);
+    EXPECT_EQ(kvs->toolTip(), u"Schwäche bei Konsonantenverbindungen"_s);
+
+    setzen(u"KVS"_s, u"Konsonantenverbindungen"_s);
+    QDialog* dialog = fenster->dialog(u"FachBegriffeBearbeitenForm"_s);
+    ASSERT_NE(dialog, nullptr);
+    dialog->show();
+    dialog->accept();
+    EXPECT_EQ(kvs->text(), u"KVS"_s);
+    EXPECT_EQ(kvs->toolTip(), u"Konsonantenverbindungen"_s);
+    EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.texte().join(u'|').toStdString();
 }
 
 } // namespace
