@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -130,12 +129,6 @@ void TFachBegriffeBearbeitenForm::showEvent(QShowEvent* ereignis)
     QDialog::showEvent(ereignis);
     if (ereignis->spontaneous())
         return;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* haupt = qobject_cast<QMainWindow*>(w); haupt && haupt->isVisible()) {
-            move(haupt->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-            break;
-        }
-    }
     FormActivate();
 }
 
