@@ -5,7 +5,6 @@
 #include "text/fachbegriffemodell.h"
 #include "ui_fachbegriffebearbeitenform.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
