@@ -8,6 +8,9 @@
 #include "dialogs/kalenderform.h"
 #include "masterdata/patientoderarztbearbform.h"
 #include "masterdata/patientoderarztdetailsform.h"
+#include "print/dialoge/f14druckwarnungform.h"
+#include "print/dialoge/memozeilenanzahlform.h"
+#include "print/dialoge/positioneninformular14form.h"
 #include "report/befundoeffnenform.h"
 #include "report/befundspeichernform.h"
 #include "text/fachbegriffebearbeitenform.h"
@@ -71,9 +74,13 @@ void WeitereFensterAnlegen(Anwendungsfenster& fenster)
     dazu(platzhalter(u"GespMemoTexteForm"_s, u"Text aus gespeicherten Befunden"_s));
     dazu(std::make_unique<TFachBegriffeBearbeitenForm>());
     dazu(platzhalter(u"F14EintraegeAuswahlForm"_s, u"Einträge bearbeiten"_s));
-    dazu(platzhalter(u"PositionenInFormular14Form"_s, u"Positionen im Formular 14"_s), false);
-    dazu(platzhalter(u"MemoZeilenAnzahlForm"_s, u"Zeilenanzahl"_s));
-    dazu(platzhalter(u"F14DruckWarnungForm"_s, u"Hinweis zum Druck"_s));
+    auto positionen = std::make_unique<TPositionenInFormular14Form>();
+    positionen->setDatei(fenster.MainForm->verzeichnisse().DrForm14Datei);
+    dazu(std::move(positionen), false);
+    dazu(std::make_unique<TMemoZeilenAnzahlForm>());
+    auto warnung = std::make_unique<TF14DruckWarnungForm>();
+    warnung->setParameterDatei(fenster.MainForm->verzeichnisse().ParameterDatei);
+    dazu(std::move(warnung));
     dazu(platzhalter(u"StDatenExportForm"_s, u"Stammdaten exportieren"_s));
 
     fenster.MainForm->setFenster(&fenster);

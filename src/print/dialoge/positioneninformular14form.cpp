@@ -25,7 +25,7 @@ constexpr double massstab = 2.6;
 constexpr double blattOben = 38;
 constexpr int blattBreite = int(210 * massstab);
 constexpr int blattHoehe = int((280 - blattOben) * massstab);
-constexpr int feldBreite = 64;
+constexpr int feldBreite = 72;
 constexpr int feldHoehe = 20;
 
 int X(double mm)
@@ -101,16 +101,35 @@ TPositionenInFormular14Form::TPositionenInFormular14Form(QWidget* parent)
     };
     const auto mitte = [](double mm) { return Y(mm) - feldHoehe / 2; };
     const Platz plaetze[] = {
-        {u"v1", spalteA, mitte(62)},   {u"v2", spalteA, mitte(72)},   {u"v3", spalteA, mitte(88)},
-        {u"v4", spalteB, mitte(100)},  {u"v5", spalteB, mitte(119)},  {u"v6", spalteB, mitte(129)},
-        {u"v7", spalteB, mitte(139)},  {u"v8", spalteB, mitte(152)},  {u"v9", spalteB, mitte(165)},
-        {u"v10", spalteA, mitte(170)}, {u"v11", spalteB, mitte(186)}, {u"v12", spalteA, mitte(200)},
-        {u"v13", spalteB, mitte(200)}, {u"v14", spalteB, mitte(220)}, {u"v15", spalteA, mitte(270)},
-        {u"h11", X(54), Y(49)},        {u"h12", X(80), Y(49)},        {u"h13", X(106), Y(49)},
-        {u"h21", X(122), Y(64)},       {u"h22", X(157), Y(64)},       {u"h31", X(66), Y(158)},
-        {u"h32", X(104), Y(158)},      {u"h33", X(139), Y(158)},      {u"h41", X(44), Y(186)},
-        {u"h42", X(80), Y(186)},       {u"h43", X(122), Y(194)},      {u"h51", X(110), Y(77)},
-        {u"h52", X(136), Y(77)},       {u"h61", X(60), Y(263)},
+        {u"v1", spalteA, mitte(62)},
+        {u"v2", spalteA, mitte(72)},
+        {u"v3", spalteA, mitte(88)},
+        {u"v4", spalteB, mitte(100)},
+        {u"v5", spalteB, mitte(119)},
+        {u"v6", spalteB, mitte(129)},
+        {u"v7", spalteB, mitte(139)},
+        {u"v8", spalteB, mitte(152)},
+        {u"v9", spalteB, mitte(165)},
+        {u"v10", spalteA, mitte(170)},
+        {u"v11", spalteB, mitte(186)},
+        {u"v12", spalteA, mitte(200)},
+        {u"v13", spalteB, mitte(200)},
+        {u"v14", spalteB, mitte(220)},
+        {u"v15", spalteA, mitte(270)},
+        {u"h11", X(54), Y(49)},
+        {u"h12", X(80), Y(49)},
+        {u"h13", X(106), Y(49)},
+        {u"h21", X(122), Y(64)},
+        {u"h22", X(157), Y(64)},
+        {u"h31", X(66), Y(158)},
+        {u"h32", X(104), Y(158)},
+        {u"h33", X(139), Y(158)},
+        {u"h41", X(44), Y(186)},
+        {u"h42", X(80), Y(186)},
+        {u"h43", X(122), Y(194)},
+        {u"h51", X(110), Y(77)},
+        {u"h52", X(136), Y(77)},
+        {u"h61", X(75), Y(270) - feldHoehe},
     };
     for (const Platz& p : plaetze) {
         auto* feld = new QLineEdit(u"- - -"_s, zeichnung);
@@ -150,7 +169,7 @@ void TPositionenInFormular14Form::BlattZeichnen(QWidget* blatt)
     titel->adjustSize();
     titel->move(X(20), Y(40));
 
-    Beschriftung(blatt, 20, 62, u"Die Behandlung wurde vom"_s);
+    Beschriftung(blatt, 20, 62, u"Behandlung vom"_s);
     Datum(blatt, 60, 62);
     Beschriftung(blatt, 97, 62, u"bis"_s);
     Datum(blatt, 115, 62);
@@ -163,9 +182,8 @@ void TPositionenInFormular14Form::BlattZeichnen(QWidget* blatt)
     Beschriftung(blatt, 20, 141, u"Prognostische Einschätzung:"_s);
     Linien(blatt, 146, 3, 6);
     Beschriftung(blatt, 20, 170, u"Änderung der"_s);
-    for (const auto& [x, text] :
-         {std::pair{95.0, u"Therapiefrequenz"_s}, std::pair{130.0, u"Einzeltherapie"_s},
-          std::pair{165.0, u"Gruppentherapie"_s}}) {
+    for (const auto& [x, text] : {std::pair{95.0, u"Frequenz"_s}, std::pair{130.0, u"Einzel"_s},
+                                  std::pair{165.0, u"Gruppe"_s}}) {
         Kasten(blatt, x, 166, 4, 4);
         Beschriftung(blatt, x + 6, 170, text);
     }
@@ -175,7 +193,7 @@ void TPositionenInFormular14Form::BlattZeichnen(QWidget* blatt)
     Kasten(blatt, 105, 195, 15, 5);
     Beschriftung(blatt, 122, 200, u"Sitzungen"_s);
     Linien(blatt, 208, 5, 6);
-    Beschriftung(blatt, 20, 270, u"Datum"_s);
+    Beschriftung(blatt, 58, 270, u"Datum"_s);
     Datum(blatt, 25, 270);
 }
 
