@@ -4,6 +4,8 @@
 #include "app/mainform.h"
 #include "app/platzhalterform.h"
 #include "app/renkoform.h"
+#include "blocks/f14eintraegeauswahlform.h"
+#include "blocks/gespmemotexteform.h"
 #include "dialogs/bildschirm.h"
 #include "dialogs/kalenderform.h"
 #include "masterdata/patientoderarztbearbform.h"
@@ -71,9 +73,9 @@ void WeitereFensterAnlegen(Anwendungsfenster& fenster)
     dazu(platzhalter(u"OptionsForm"_s, u"Voreinstellungen"_s));
     dazu(std::make_unique<TRenkoForm>());
     dazu(std::make_unique<TFragenAnregungenForm>(), false);
-    dazu(platzhalter(u"GespMemoTexteForm"_s, u"Text aus gespeicherten Befunden"_s));
+    dazu(std::make_unique<TGespMemoTexteForm>());
     dazu(std::make_unique<TFachBegriffeBearbeitenForm>());
-    dazu(platzhalter(u"F14EintraegeAuswahlForm"_s, u"Einträge bearbeiten"_s));
+    dazu(std::make_unique<TF14EintraegeAuswahlForm>());
     auto positionen = std::make_unique<TPositionenInFormular14Form>();
     positionen->setDatei(fenster.MainForm->verzeichnisse().DrForm14Datei);
     dazu(std::move(positionen), false);

@@ -8,6 +8,9 @@
 #include "app/textdialog.h"
 #include "backup/sicherung.h"
 #include "backup/ueberreste.h"
+#include "blocks/f14eintraegeauswahlform.h"
+#include "blocks/gespmemotexteform.h"
+#include "blocks/memomenues.h"
 #include "core/datum.h"
 #include "core/dialogservice.h"
 #include "core/parameterdatei.h"
@@ -89,6 +92,15 @@ void TMainForm::setFenster(Anwendungsfenster* fenster)
                                           *formular_, param_.StammdatenVerzeichnis);
                                   }});
     }
+    BausteinKontext bausteine;
+    bausteine.stammdatenVerzeichnis = [this] { return param_.StammdatenVerzeichnis; };
+    bausteine.tempVerzeichnis = verz_.TempVerzeichnis;
+    bausteine.parameterDatei = verz_.ParameterDatei;
+    bausteine.fachBegriffeBearbeiten = [this] { fensterZeigen("FachBegriffeBearbeitenForm"); };
+    if (auto* eintraege = fenster_->finde<TF14EintraegeAuswahlForm>())
+        eintraege->setKontext(bausteine);
+    if (auto* memoTexte = fenster_->finde<TGespMemoTexteForm>())
+        memoTexte->setKontext(bausteine);
     if (auto* kalender = fenster_->finde<TKalenderForm>())
         formular_->setKalender(kalender);
 
@@ -249,20 +261,24 @@ void TMainForm::formularAnlegen()
     formular_->setAktionen(a);
     formular_->setParameterDatei(verz_.ParameterDatei);
 
-    // Until the memos have their entry menus, their menus offer at least the
-    // editing commands, so that a right click on a memo is not empty.
-    const auto memoMenues = formular_->findChildren<QMenu*>();
-    for (QMenu* menu : memoMenues) {
-        if (!menu->actions().isEmpty())
-            continue;
-        for (const char* name :
-             {"EditCut1", "EditCopy1", "EditPaste1", "EditDelete1", "-", "EditSelectAll1"}) {
-            if (qstrcmp(name, "-") == 0)
-                menu->addSeparator();
-            else
-                menu->addAction(aktion(name));
+    MemoMenueAnbindung m;
+    m.formular = formular_;
+    m.besitzer = this;
+    for (const char* name : {"EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1", "EditDelete1",
+                             "-", "EditSelectAll1"})
+        m.bearbeiten << (qstrcmp(name, "-") == 0 ? nullptr : aktion(name));
+    m.stammdatenVerzeichnis = [this] { return param_.StammdatenVerzeichnis; };
+    m.eintraegeFestlegen = [this](const QString& memo) {
+        if (auto* dialog = fenster_ ? fenster_->finde<TF14EintraegeAuswahlForm>() : nullptr) {
+            dialog->setMemoSpalte(memo);
+            dialog->exec();
         }
-    }
+    };
+    m.textUebernehmen = [this](QPlainTextEdit* memo) {
+        if (auto* dialog = fenster_ ? fenster_->finde<TGespMemoTexteForm>() : nullptr)
+            MemoFeldAusGespBefundEinsetzen(memo, *dialog);
+    };
+    MemoMenuesEinrichten(m);
 }
 
 void TMainForm::aktionenAnlegen()
