@@ -441,6 +441,25 @@ void Formulardruck::StempelUndGruss()
     }
 }
 
+// A long paragraph is measured again after every cut at a break character;
+// starting from the shortest beginning that no longer fits on a whole line
+// gives the same line with far fewer measurements of long texts.
+QString AufPlatzKuerzen(Drucker& d, const QString& teil, double platz)
+{
+    if (d.TextBreite(teil) <= platz)
+        return teil;
+    qsizetype passt = 0;
+    qsizetype zuBreit = teil.size();
+    while (zuBreit - passt > 1) {
+        const qsizetype mitte = (passt + zuBreit) / 2;
+        if (d.TextBreite(teil.left(mitte)) > platz)
+            zuBreit = mitte;
+        else
+            passt = mitte;
+    }
+    return teil.left(zuBreit);
+}
+
 } // namespace
 
 int Grundlinienausgleich(const FormularZustand& z)
@@ -531,6 +550,7 @@ double FormularTextDrucken(FormularZustand& z, QString text, double startX, doub
     while (!Trimmen(text).isEmpty()) {
         const qsizetype umbruch = text.indexOf(crlf);
         QString teil = umbruch < 0 ? text : text.left(umbruch);
+        teil = AufPlatzKuerzen(d, teil, rechts - std::min(startX, einzugX));
         while (startX + d.TextBreite(teil) > rechts) {
             const QString ohneLetztes = teil.left(teil.size() - 1);
             qsizetype k = 0;

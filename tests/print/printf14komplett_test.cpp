@@ -245,6 +245,40 @@ TEST_F(F14Komplett, BadSettingsAndDatesPrintWithSoundFallbacks)
     EXPECT_EQ(texte().filter(u"bald"_s).size(), 0);
 }
 
+TEST(FormularTextDrucken, WrapsAtBreakCharactersAndCutsLongWords)
+{
+    // Ten characters a line (4 mm font, 200 wide), lines 40 apart.
+    struct Fall {
+        QString text;
+        double startX;
+        QList<std::tuple<int, int, QString>> zeilen; // x, line, text
+        double ende;
+    } faelle[] = {
+        {u"aaaa bbbb cccc dddd"_s, 0, {{0, 0, u"aaaa bbbb "_s}, {0, 1, u"cccc dddd"_s}}, 180},
+        {u"abcdefghijklmno"_s, 0, {{0, 0, u"abcdefghij"_s}, {0, 1, u"klmno"_s}}, 100},
+        {u"aaaa bbbb"_s, 100, {{100, 0, u"aaaa "_s}, {0, 1, u"bbbb"_s}}, 80},
+        {u"a\r\n\r\nb"_s, 60, {{60, 0, u"a"_s}, {0, 2, u"b"_s}}, 20},
+        {u"\r\nx-y"_s, 60, {{0, 1, u"x-y"_s}}, 60},
+    };
+    for (const Fall& f : faelle) {
+        AufzeichnungsDrucker d;
+        d.DokumentBeginnen();
+        d.SchriftSetzen({u"Arial"_s, 40});
+        FormularZustand z;
+        z.drucker = &d;
+        z.FormNutzbreite = 200;
+        z.FormSeitenhoehe = 2000;
+        EXPECT_EQ(FormularTextDrucken(z, f.text, f.startX, 0), f.ende) << f.text.toStdString();
+        ASSERT_EQ(d.texte().size(), f.zeilen.size()) << f.text.toStdString();
+        for (qsizetype i = 0; i < f.zeilen.size(); ++i) {
+            const auto& [x, zeile, text] = f.zeilen[i];
+            EXPECT_EQ(d.texte()[i].x, x);
+            EXPECT_EQ(d.texte()[i].y, -40 * zeile);
+            EXPECT_EQ(d.texte()[i].text, text);
+        }
+    }
+}
+
 TEST_F(F14Komplett, MissingReportIsReportedAndNothingPrinted)
 {
     struct Fall {
