@@ -10,6 +10,7 @@
 #include "dialogs/kalenderform.h"
 #include "masterdata/patientoderarztbearbform.h"
 #include "masterdata/patientoderarztdetailsform.h"
+#include "masterdata/stdatenexportform.h"
 #include "print/dialoge/f14druckwarnungform.h"
 #include "print/dialoge/memozeilenanzahlform.h"
 #include "print/dialoge/positioneninformular14form.h"
@@ -83,7 +84,7 @@ void WeitereFensterAnlegen(Anwendungsfenster& fenster)
     auto warnung = std::make_unique<TF14DruckWarnungForm>();
     warnung->setParameterDatei(fenster.MainForm->verzeichnisse().ParameterDatei);
     dazu(std::move(warnung));
-    dazu(platzhalter(u"StDatenExportForm"_s, u"Stammdaten exportieren"_s));
+    dazu(std::make_unique<TStDatenExportForm>());
 
     fenster.MainForm->setFenster(&fenster);
 }

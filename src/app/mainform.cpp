@@ -25,6 +25,7 @@
 #include "masterdata/patientoderarztbearbform.h"
 #include "masterdata/patientoderarztdetailsform.h"
 #include "masterdata/stammdatenkontext.h"
+#include "masterdata/stdatenexportform.h"
 #include "report/befundformular.h"
 #include "report/befundkontext.h"
 #include "report/komponentenbeschriftung.h"
@@ -530,13 +531,29 @@ void TMainForm::handlerVerbinden()
     verbinde("RenkoAction", [this] { fensterZeigen("RenkoForm"); });
     verbinde("FragenAnregungenAction", [this] { fensterZeigen("FragenAnregungenForm"); });
     verbinde("VoreinstellungenAction", [this] { fensterZeigen("OptionsForm"); });
-    // Printing, documents and the exchange of master data come with later
-    // versions; until then their commands say so instead of doing nothing.
+    // Printing and documents come with later versions; until then their
+    // commands say so instead of doing nothing.
     for (const char* name :
-         {"BefundDruckenAction", "BefundWordDateiOeffnenAction", "BefundInWordNeuGenerierenAction",
-          "AerzteExportierenAction", "PatientenExportierenAction", "AerzteImportierenAction",
-          "PatientenImportierenAction"})
+         {"BefundDruckenAction", "BefundWordDateiOeffnenAction", "BefundInWordNeuGenerierenAction"})
         verbinde(name, [] { NochNichtVerfuegbar(); });
+    const auto austausch = [this](const QString& modus, Stammart art) {
+        auto* form = fenster_ ? fenster_->finde<TStDatenExportForm>() : nullptr;
+        if (!form)
+            return;
+        form->setKontext(stammdatenKontext());
+        form->setModus(modus);
+        form->setArt(art);
+        form->exec();
+        // Imported rows belong in the selection lists at once.
+        if (form->importiert() > 0)
+            (art == Stammart::Patient ? patientenAuswahl_ : aerzteAuswahl_)->StillAktualisieren();
+    };
+    verbinde("AerzteExportierenAction", [austausch] { austausch(u"Export"_s, Stammart::Arzt); });
+    verbinde("PatientenExportierenAction",
+             [austausch] { austausch(u"Export"_s, Stammart::Patient); });
+    verbinde("AerzteImportierenAction", [austausch] { austausch(u"Import"_s, Stammart::Arzt); });
+    verbinde("PatientenImportierenAction",
+             [austausch] { austausch(u"Import"_s, Stammart::Patient); });
 
     // The standard edit actions act on the focused text control.
     const auto aufFokus = [this](const char* name, auto zeile, auto memo, auto text) {

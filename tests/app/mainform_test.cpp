@@ -4,6 +4,7 @@
 #include "core/datum.h"
 #include "core/parameterdatei.h"
 #include "data/ttable.h"
+#include "masterdata/stdatenexportform.h"
 #include "report/befundformular.h"
 #include "scripteddialogservice.h"
 #include "standarddaten.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -232,6 +234,31 @@ TEST_F(Hauptfenster, FachbegriffeBeiJedemEinstellungslesenUndNachDemDialog)
     dialog->accept();
     EXPECT_EQ(kvs->text(), u"KVS"_s);
     EXPECT_EQ(kvs->toolTip(), u"Konsonantenverbindungen"_s);
+}
+
+TEST_F(Hauptfenster, StammdatenaustauschOeffnetDenDialogMitModusUndArt)
+{
+    auto fenster = starten();
+    auto* form = fenster->finde<TStDatenExportForm>();
+    ASSERT_NE(form, nullptr);
+    QStringList gesehen;
+    const auto ausloesen = [&](const char* aktion) {
+        QTimer::singleShot(0, form, [&] {
+            gesehen << form->windowTitle() + u'|' + form->modus();
+            form->reject();
+        });
+        fenster->MainForm->aktion(aktion)->trigger();
+    };
+    ausloesen("AerzteExportierenAction");
+    ausloesen("PatientenExportierenAction");
+    ausloesen("AerzteImportierenAction");
+    ausloesen("PatientenImportierenAction");
+    EXPECT_EQ(
+        gesehen,
+        (QStringList{u"Ärztedaten exportieren|Export"_s, u"Patientendaten exportieren|Export"_s,
+                     u"Ärztedaten importieren|Import"_s, u"Patientendaten importieren|Import"_s}));
+    // Both imports asked for a file, and nothing else was said.
+    EXPECT_EQ(dialoge.dateiDialoge().size(), 2);
     EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.texte().join(u'|').toStdString();
 }
 
