@@ -3,7 +3,6 @@
 #include "core/routinen.h"
 #include "data/tbatchmove.h"
 #include "data/tquery.h"
-#include "data/ttable.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,12 +35,10 @@ QString LeerUndSteuerzeichen()
     return zeichen;
 }
 
-bool Ausfuehren(const QString& verzeichnis, const QStringList& sql, bool mitLeerzeichen = false)
+bool Ausfuehren(const QString& verzeichnis, const QStringList& sql)
 {
     TQuery q(verzeichnis);
     q.SQL() = sql;
-    if (mitLeerzeichen)
-        q.setParameter(u"leer"_s, LeerUndSteuerzeichen());
     return q.ExecSQL();
 }
 
@@ -124,62 +121,46 @@ bool MemoTabellenAufbauen(const QString& tempVerzeichnis, const QString& stammda
             return false;
     }
 
-    // One row per stored report. Only the two columns are read: a report
-    // has some two hundred.
+    // One row per stored report whose memo holds more than blanks, with its
+    // sort key. Only these columns are read: a report has some two hundred.
+    const QString getrimmt = u"trim("_s + memo + u", :leer)"_s;
     TQuery befunde(stammdatenVerzeichnis);
-    befunde.setSQL(u"select Beschreibung, "_s + memo + u" from \"Befunde.db\""_s);
+    befunde.SQL() = {u"select Beschreibung, "_s + memo + u" as MemoText,"_s,
+                     u"substr("_s + getrimmt + u", 1, 200) || substr("_s + getrimmt +
+                         u", -55) as MemoTextKurz"_s,
+                     u"from \"Befunde.db\" where trim(coalesce("_s + memo +
+                         u", ''), :leer) <> ''"_s};
+    befunde.setParameter(u"leer"_s, LeerUndSteuerzeichen());
     if (!befunde.Open())
         return false;
     TBatchMove anhaengen;
     anhaengen.setQuelle(&befunde);
     anhaengen.setZiel(tempVerzeichnis, u"MemoTemp.db"_s);
-    anhaengen.Mappings() = {u"Beschreibung=Beschreibung"_s, u"MemoText="_s + memo};
+    anhaengen.Mappings() = {u"Beschreibung=Beschreibung"_s, u"MemoText=MemoText"_s,
+                            u"MemoTextKurz=MemoTextKurz"_s};
     if (!anhaengen.Execute())
         return false;
     befunde.Close();
 
-    // Empty texts go, every other row gets its key; as two statements, so
-    // that tens of thousands of reports do not take a post each.
-    if (!Ausfuehren(
-            tempVerzeichnis,
-            {u"delete from \"MemoTemp.db\" where trim(coalesce(MemoText, ''), :leer) = ''"_s},
-            true) ||
-        !Ausfuehren(tempVerzeichnis,
-                    {u"update \"MemoTemp.db\" set MemoTextKurz = substr(trim(MemoText, :leer), 1, "
-                     "200) || substr(trim(MemoText, :leer), -55)"_s},
-                    true))
-        return false;
-
+    // Sorted by the key; a text equal to the one before it (trimmed, with
+    // case) keeps its row but loses its key, so that the filtered list shows
+    // it once. In one statement, as tens of thousands of reports would
+    // otherwise take a post each.
     TQuery sortiert(tempVerzeichnis);
-    sortiert.setSQL(u"Select * from \"MemoTemp.db\" order by MemoTextKurz"_s);
+    sortiert.SQL() = {
+        u"Select Beschreibung, MemoText, MemoTextKurz as Sortierung,"_s,
+        u"case when trim(MemoText, :leer) = lag(trim(MemoText, :leer)) over (order by "
+        "MemoTextKurz) then '' else MemoTextKurz end as Schluessel"_s,
+        u"from \"MemoTemp.db\" order by Sortierung"_s};
+    sortiert.setParameter(u"leer"_s, LeerUndSteuerzeichen());
     if (!sortiert.Open())
         return false;
     TBatchMove sortieren;
     sortieren.setQuelle(&sortiert);
     sortieren.setZiel(tempVerzeichnis, u"MemoTemp2.db"_s);
-    if (!sortieren.Execute())
-        return false;
-
-    // A text equal to the one before it (after trimming, with case) keeps
-    // its row but loses its key, so the filtered list shows it once.
-    if (sortiert.RecordCount() > 1) {
-        TTable memoTemp2(tempVerzeichnis, u"MemoTemp2.db"_s);
-        if (memoTemp2.Open() && memoTemp2.StartTransaction()) {
-            QString vorher;
-            for (bool weiter = memoTemp2.First(); weiter; weiter = memoTemp2.Next()) {
-                const QString text = Trimmen(memoTemp2.AlsText(u"MemoText"_s));
-                if (text == vorher) {
-                    if (memoTemp2.Edit() && memoTemp2.SetzeText(u"MemoTextKurz"_s, QString()))
-                        memoTemp2.Post();
-                    memoTemp2.Cancel();
-                } else {
-                    vorher = text;
-                }
-            }
-            memoTemp2.Commit();
-        }
-    }
-    return true;
+    sortieren.Mappings() = {u"Beschreibung=Beschreibung"_s, u"MemoText=MemoText"_s,
+                            u"MemoTextKurz=Schluessel"_s};
+    return sortieren.Execute();
 }
 
 } // namespace tamu
