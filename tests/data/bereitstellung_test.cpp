@@ -61,32 +61,36 @@ TEST(GelieferteDaten, BefundeHasEveryColumnOfTheFormWithItsKind)
     EXPECT_EQ(t.AlsInteger(u"BefundID"_s), 1);
 }
 
-TEST(GelieferteDaten, EveryTableIsThereAndEmpty)
+TEST(GelieferteDaten, EveryTableIsThereWithItsColumns)
 {
     struct Fall {
         QString datei;
         QStringList felder;
+        bool leer; // patients and doctors are the practice's own; terms come filled
     };
     const Fall faelle[] = {
         {u"Patienten.DB"_s,
          {u"PatientenID"_s, u"PatientenNummer"_s, u"Name"_s, u"VorName"_s, u"Titel"_s,
           u"BriefAnrede"_s, u"Geschlecht"_s, u"Geburtstag"_s, u"Strasse"_s, u"Hausnummer"_s,
           u"PLZ"_s, u"Ort"_s, u"Land"_s, u"Telefonnummer1"_s, u"Telefonnummer2"_s, u"Faxnummer"_s,
-          u"Email"_s}},
+          u"Email"_s},
+         true},
         {u"Aerzte.DB"_s,
          {u"ArztID"_s, u"ArztNummer"_s, u"PraxisName"_s, u"ArztName"_s, u"ArztVorName"_s,
           u"ArztTitel"_s, u"BriefAnrede"_s, u"ArztGeschlecht"_s, u"Geburtstag"_s,
           u"PraxisStrasse"_s, u"PraxisHausnummer"_s, u"PraxisPLZ"_s, u"PraxisOrt"_s,
           u"PraxisLand"_s, u"ArztTelefonnummer1"_s, u"ArztTelefonnummer2"_s, u"ArztFaxnummer"_s,
-          u"ArztEmail"_s}},
+          u"ArztEmail"_s},
+         true},
         {u"StandardEintr.DB"_s,
-         {u"Komponente"_s, u"TextImProgramm"_s, u"TextImAusdruck"_s, u"VorgabeFix"_s}},
+         {u"Komponente"_s, u"TextImProgramm"_s, u"TextImAusdruck"_s, u"VorgabeFix"_s},
+         false},
     };
     for (const auto& f : faelle) {
         TTable t(Geliefert(u"StDaten"_s), f.datei);
         ASSERT_TRUE(t.Open()) << f.datei.toStdString();
         EXPECT_EQ(t.feldNamen(), f.felder);
-        EXPECT_EQ(t.RecordCount(), 0);
+        EXPECT_EQ(t.RecordCount() == 0, f.leer) << f.datei.toStdString();
     }
     TTable eintraege(Geliefert(u"StDaten"_s), u"Eintraege.DB"_s);
     ASSERT_TRUE(eintraege.Open());

@@ -25,6 +25,9 @@ protected:
     void SetUp() override
     {
         StandardDatenKopieren(stamm());
+        // Without the terms table every key is its own wording, so the
+        // layout tests need not follow the delivered terms.
+        QFile::remove(stamm() + QStringLiteral("StandardEintr.DB"));
         grundeinstellung();
     }
 
