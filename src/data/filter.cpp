@@ -1,5 +1,6 @@
 #include "data/filter.h"
 
+#include "data/datumsvergleich.h"
 #include "data/sqlitehilfe.h"
 
 #include <vector>
@@ -392,6 +393,14 @@ bool FilterPruefen(const FilterKnoten& k, const std::vector<QVariant>& zeile)
     const QString text = zelle.isNull() ? QString() : zelle.toString();
     const QString wert = k.wert.typeId() == QMetaType::Double ? QString::number(k.wert.toDouble())
                                                               : k.wert.toString();
+    // Dates are kept as German text; two of them compare as dates, and a
+    // row without a date is neither before nor after one.
+    if (const auto d = DatumsSchluessel(wert)) {
+        if (const auto z = DatumsSchluessel(text))
+            return Auswerten(k.op, *z, *d);
+        if (OhneEndBlanks(text).isEmpty())
+            return k.op == u"<>"_s;
+    }
     return Auswerten(k.op, OhneEndBlanks(text).compare(wert), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "data/lokalsql.h"
 
 #include "core/pfade.h"
+#include "data/datumsvergleich.h"
 #include "data/sqlitehilfe.h"
 
 #include <QDir>
@@ -94,6 +95,15 @@ bool IstWort(const Token& t, const char* wort)
 {
     return t.art == Token::Art::Name &&
            t.text.compare(QLatin1StringView(wort), Qt::CaseInsensitive) == 0;
+}
+
+// The collation of an order-by term ending in spalte: dates as dates.
+QString Sortierfolge(const Token* spalte)
+{
+    const bool datum = spalte &&
+                       (spalte->art == Token::Art::Name || spalte->art == Token::Art::Doppelt) &&
+                       IstDatumsSpalte(spalte->text);
+    return datum ? u"COLLATE DEUTSCH_DATUM"_s : u"COLLATE DEUTSCH"_s;
 }
 
 bool IstSchluesselwort(const Token& t)
@@ -460,7 +470,7 @@ std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QStri
                 continue;
             }
             if (inOrder && tiefe == orderTiefe && (IstWort(z, "asc") || IstWort(z, "desc"))) {
-                vor[i] = u"COLLATE DEUTSCH "_s;
+                vor[i] = Sortierfolge(vorher) + u' ';
             }
             aus[i] = z.text;
             // "order by Geburtstag" means the listed b.Geburtstag, even when
@@ -478,7 +488,7 @@ std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QStri
                 erwarteTabelle = true;
             if (inOrder && tiefe == orderTiefe && vorher && !IstWort(*vorher, "asc") &&
                 !IstWort(*vorher, "desc"))
-                nach[b[k - 1]] += u" COLLATE DEUTSCH"_s;
+                nach[b[k - 1]] += u' ' + Sortierfolge(vorher);
         }
         if (z.art == Token::Art::Doppelt || z.art == Token::Art::Text) {
             aus[i] = SqlText(z.text);
@@ -503,7 +513,7 @@ std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QStri
     if (inOrder && !b.empty()) {
         const Token& letztes = t[b.back()];
         if (!IstWort(letztes, "asc") && !IstWort(letztes, "desc"))
-            nach[b.back()] += u" COLLATE DEUTSCH"_s;
+            nach[b.back()] += u' ' + Sortierfolge(&letztes);
     }
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].art == Token::Art::Leer)

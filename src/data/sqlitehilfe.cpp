@@ -1,5 +1,6 @@
 #include "data/sqlitehilfe.h"
 
+#include "data/datumsvergleich.h"
 #include "data/paradoxuebernahme.h"
 
 #include <QFileInfo>
@@ -121,8 +122,8 @@ int GleichOhneGrossKlein(void*, int la, const void* a, int lb, const void* b)
     return FaltenVergleichen(a, la, b, lb, false);
 }
 
-// Sorting as a German reader expects: umlauts beside their base letter,
-// case second, exact text last.
+} // namespace
+
 int DeutschSortieren(void*, int la, const void* a, int lb, const void* b)
 {
     // Equal texts are common in a sorted list (one patient, many reports).
@@ -153,8 +154,6 @@ int DeutschSortieren(void*, int la, const void* a, int lb, const void* b)
     return c;
 }
 
-} // namespace
-
 Verbindung::~Verbindung()
 {
     schliessen();
@@ -181,6 +180,7 @@ bool Verbindung::oeffnen(const QString& pfad, bool anlegen)
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_create_collation(m_db, "DEUTSCH_NOCASE", SQLITE_UTF8, nullptr, GleichOhneGrossKlein);
     sqlite3_create_collation(m_db, "DEUTSCH", SQLITE_UTF8, nullptr, DeutschSortieren);
+    sqlite3_create_collation(m_db, "DEUTSCH_DATUM", SQLITE_UTF8, nullptr, DatumSortieren);
     m_syncGesetzt = false;
     return true;
 }

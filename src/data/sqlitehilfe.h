@@ -22,6 +22,10 @@ inline constexpr int kWarteMillisekunden = 2000;
 QString SqlName(const QString& name); // "name" with inner quotes doubled
 QString SqlText(const QString& text); // 'text' with inner quotes doubled
 
+// SQLite collation DEUTSCH: sorting as a German reader expects, umlauts
+// beside their base letter, case second, exact text last.
+int DeutschSortieren(void* kontext, int la, const void* a, int lb, const void* b);
+
 class Anweisung;
 
 class Verbindung {

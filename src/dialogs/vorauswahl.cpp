@@ -6,6 +6,7 @@
 #include "dialogs/querymodell.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QToolButton>
@@ -69,6 +70,9 @@ QStringList VorauswahlWerte(const TQuery& vorlage, const QString& feld)
 void VorauswahlInhalteSetzen(QComboBox* inhalte, const QStringList& werte, const QString& text)
 {
     const QSignalBlocker stumm(inhalte);
+    // Completions are offered in the pop-up; the typed text stays as typed.
+    if (QCompleter* vervollstaendigen = inhalte->completer())
+        vervollstaendigen->setCompletionMode(QCompleter::PopupCompletion);
     inhalte->clear();
     inhalte->addItem(u" "_s);
     inhalte->addItems(werte);

@@ -4,6 +4,7 @@
 #include "core/routinen.h"
 #include "data/felder.h"
 #include "dialogs/bildschirm.h"
+#include "dialogs/listenansicht.h"
 #include "dialogs/querymodell.h"
 #include "dialogs/vorauswahl.h"
 #include "masterdata/patientoderarztdetailsform.h"
@@ -42,6 +43,7 @@ TPatientOderArztBearbForm::TPatientOderArztBearbForm(QWidget* parent)
     setModal(true);
     setSizeGripEnabled(true);
     label1Anfang_ = ui->Label1->text();
+    AuswahlLabelEinrichten(ui->Label1);
 
     bearbeitenAction_->setObjectName(u"BearbeitenAction"_s);
     bearbeitenAction_->setToolTip(u"Befund öffnen"_s);
@@ -73,6 +75,7 @@ TPatientOderArztBearbForm::TPatientOderArztBearbForm(QWidget* parent)
     grid->addActions({uebernehmenAction_, Trenner(this), neuAction_, bearbeitenAction_,
                       Trenner(this), loeschenAction_});
     grid->horizontalHeader()->setSectionsClickable(true);
+    ListenGridEinrichten(grid);
     grid->installEventFilter(this);
     connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int spalte) { SQLDefinieren(modell_->feldName(spalte), false, false); });
@@ -181,6 +184,7 @@ void TPatientOderArztBearbForm::GridFormatieren()
 {
     QTableView* grid = ui->DBGrid1;
     const QString prg = prgDatenVerzeichnis();
+    QList<int> mindestens(modell_->columnCount(), 0);
     for (int spalte = 0; spalte < modell_->columnCount(); ++spalte) {
         const QString feld = modell_->feldName(spalte);
         const bool schluessel = feld.compare(SchluesselFeld(art_), Qt::CaseInsensitive) == 0;
@@ -189,9 +193,12 @@ void TPatientOderArztBearbForm::GridFormatieren()
             continue;
         modell_->setUeberschrift(spalte, ZuordnungFeldNameUndBezeichnung(prg, feld, false, true));
         const int breite = SpaltenbreiteZuFeldName(prg, feld, true);
-        grid->setColumnWidth(spalte, breite > 0 ? breite : 100);
+        mindestens[spalte] = breite > 0 ? breite : 100;
         modell_->setUnterstrichen(spalte, feld.compare(sortSpalte_, Qt::CaseInsensitive) == 0);
     }
+    SpaltenbreitenAnpassen(grid, mindestens);
+    const QString sortierung = query_.SQL().isEmpty() ? QString() : query_.SQL().constLast();
+    SortierpfeilZeigen(grid, modell_->spalteZuFeld(sortSpalte_), sortierung.endsWith(u" desc"_s));
 }
 
 void TPatientOderArztBearbForm::AktionenUndAnzahlSetzen(bool fehler)
@@ -243,8 +250,12 @@ void TPatientOderArztBearbForm::GridZeileGewechselt(int zeile)
 
 void TPatientOderArztBearbForm::NachScroll()
 {
-    const QString name = query_.Active() ? query_.AlsText(NameFeld()) : QString();
-    ui->Label1->setText(Trimmen(label1Anfang_) + u" \""_s + name + u'"');
+    if (!query_.Active() || query_.RecNo() == 0) {
+        AuswahlLabelSetzen(ui->Label1, Trimmen(label1Anfang_));
+        return;
+    }
+    AuswahlLabelSetzen(ui->Label1,
+                       Trimmen(label1Anfang_) + u" \""_s + query_.AlsText(NameFeld()) + u'"');
 }
 
 QString TPatientOderArztBearbForm::aktuellerSchluessel() const
@@ -360,6 +371,9 @@ void TPatientOderArztBearbForm::LoeschenActionExecute()
         return;
     const QString schluessel = query_.AlsText(SchluesselFeld(art_));
     const QString nummer = query_.AlsText(NummernFeld(art_));
+    // The selection stays where it was: on the next row, or on the one
+    // before when the last was deleted (or kept, when the user said No).
+    const int zeile = query_.RecNo();
     if (kontext_.gewaehlteNummer && kontext_.befundNeu && nummer == kontext_.gewaehlteNummer(art_))
         kontext_.befundNeu();
     query_.Close();
@@ -368,6 +382,10 @@ void TPatientOderArztBearbForm::LoeschenActionExecute()
                             kontext_.parameter ? kontext_.parameter->WordVerzeichnis : QString());
     geaendert_ = true;
     SQLDefinieren(QString(), false, true);
+    if (query_.Active() && query_.RecordCount() > 0) {
+        query_.setRecNo(std::min(zeile, query_.RecordCount()));
+        ZeileZeigen();
+    }
     ui->AbbrechenButton->setText(u"Schließen"_s);
 }
 

@@ -6,6 +6,7 @@
 #include "core/routinen.h"
 #include "data/felder.h"
 #include "dialogs/bildschirm.h"
+#include "dialogs/listenansicht.h"
 #include "dialogs/querymodell.h"
 #include "dialogs/vorauswahl.h"
 #include "report/befundformular.h"
@@ -58,12 +59,14 @@ TBefundOeffnenForm::TBefundOeffnenForm(QWidget* parent)
     schrift.setPixelSize(12);
     setFont(schrift);
     label1Entwurf_ = ui->Label1->text();
+    AuswahlLabelEinrichten(ui->Label1);
 
     modell_ = new TQueryModell(&query_, this);
     ui->DBGrid1->setModel(modell_);
     ui->DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     ui->DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->DBGrid1->verticalHeader()->setDefaultSectionSize(ui->DBGrid1->fontMetrics().height() + 4);
+    ListenGridEinrichten(ui->DBGrid1);
     auto* trenner = new QAction(this);
     trenner->setSeparator(true);
     ui->DBGrid1->addActions(
@@ -183,6 +186,15 @@ void TBefundOeffnenForm::ErgebnisNeuLaden(bool spaltenBreitenBehalten)
         ui->DBGrid1->setColumnWidth(i, i < breiten.size() ? breiten[i] : spalten_[i].breite);
     }
     SpaltenAnzeigen();
+    if (!spaltenBreitenBehalten) {
+        QList<int> mindestens;
+        for (const Spalte& spalte : spalten_)
+            mindestens << spalte.breite;
+        SpaltenbreitenAnpassen(ui->DBGrid1, mindestens);
+    }
+    const QString sortierung = query_.SQL().isEmpty() ? QString() : query_.SQL().constLast();
+    SortierpfeilZeigen(ui->DBGrid1, modell_->spalteZuFeld(sortSpalte_),
+                       sortierung.endsWith(u" desc"_s));
     AktionenPruefen();
     AnzahlAnzeigen();
     if (modell_->rowCount() > 0) {
@@ -266,12 +278,16 @@ QString TBefundOeffnenForm::AktuelleBefundID() const
 
 void TBefundOeffnenForm::GewaehltAnzeigen()
 {
+    if (!ui->DBGrid1->currentIndex().isValid()) {
+        AuswahlLabelSetzen(ui->Label1, Trimmen(label1Entwurf_));
+        return;
+    }
     const QString beschreibung = Zelle(u"Beschreibung"_s);
     const QString name = Zelle(u"PName"_s);
     QString text = Trimmen(label1Entwurf_) + u" \""_s + beschreibung;
     if (!Trimmen(name).isEmpty() && !Trimmen(beschreibung).isEmpty())
         text += u", "_s;
-    ui->Label1->setText(text + name + u'"');
+    AuswahlLabelSetzen(ui->Label1, text + name + u'"');
 }
 
 void TBefundOeffnenForm::showEvent(QShowEvent* ereignis)
@@ -381,11 +397,19 @@ void TBefundOeffnenForm::LoeschenActionExecute()
     if (kontext_.aktuelleBefundID && Trimmen(kontext_.aktuelleBefundID()) == befundID &&
         kontext_.befundNeu)
         kontext_.befundNeu();
+    // The selection stays where it was: on the next report, or on the one
+    // before when the last was deleted.
+    const int zeile = ui->DBGrid1->currentIndex().row();
     query_.Close();
     modell_->neuLaden();
     if (kontext_.befundLoeschen)
         kontext_.befundLoeschen(befundID);
     SQLDefinieren(sortSpalte_, false, true);
+    if (zeile > 0 && modell_->rowCount() > 0) {
+        const QModelIndex erste = ui->DBGrid1->currentIndex();
+        ui->DBGrid1->setCurrentIndex(
+            modell_->index(std::min(zeile, modell_->rowCount() - 1), erste.column()));
+    }
     ui->AbbrechenButton->setText(u"Schließen"_s);
 }
 

@@ -388,3 +388,51 @@ TEST_F(LokalSqlTest, FailuresAreReportedNotThrown)
 }
 
 } // namespace
+
+// Dates are stored as German text; filters and sorting treat them as dates,
+// across years, and leave the text as it is.
+TEST_F(LokalSqlTest, DatumsspaltenAlsDatum)
+{
+    const QString v = dir.pfad();
+    const QStringList beginne = {u"15.01.2027"_s, u"31.05.2026"_s, u"01.06.2026"_s,
+                                 u"02.12.2025"_s, u""_s,           u"30.06.2026"_s};
+    for (const QString& b : beginne)
+        Ausfuehren(v, u"insert into \"Befunde.DB\" (Beschreibung, ArztID, PatientenID, "
+                      "Therapiebeginn) values (\"B "_s +
+                          b + u"\", \"1\", \"2\", \""_s + b + u"\")"_s);
+
+    TQuery q(v);
+    q.setSQL(uR"(select a.BefundID, a.Beschreibung, a.TherapieBeginn, b.Geburtstag
+from "Befunde.db" a, "Patienten.db" b
+where (a.PatientenID=b.PatientenID)
+ order by TherapieBeginn asc)"_s);
+    ASSERT_TRUE(q.Open()) << q.letzterFehler().toStdString();
+    QStringList sortiert;
+    for (int i = 0; i < q.RecordCount(); ++i)
+        sortiert << q.ZellText(i, 2);
+    EXPECT_EQ(sortiert,
+              (QStringList{u""_s, u""_s, u""_s, u"01.03.2024"_s, u"02.12.2025"_s, u"31.05.2026"_s,
+                           u"01.06.2026"_s, u"30.06.2026"_s, u"15.01.2027"_s}));
+
+    struct Fall {
+        QString filter;
+        int anzahl;
+    };
+    const Fall faelle[] = {
+        {u"TherapieBeginn>='01.06.2026'"_s, 3}, {u"TherapieBeginn<'01.06.2026'"_s, 3},
+        {u"TherapieBeginn>'31.12.2026'"_s, 1},  {u"TherapieBeginn='01.06.2026'"_s, 1},
+        {u"TherapieBeginn<>'01.06.2026'"_s, 8}, {u"TherapieBeginn<>''"_s, 6},
+    };
+    for (const auto& f : faelle) {
+        q.setFilter(f.filter);
+        ASSERT_TRUE(q.setFiltered(true)) << f.filter.toStdString();
+        EXPECT_EQ(q.RecordCount(), f.anzahl) << f.filter.toStdString();
+    }
+    q.setFiltered(false);
+
+    // A text column keeps its German order.
+    q.setSQL(
+        uR"(select a.BefundID, a.Beschreibung from "Befunde.db" a order by Beschreibung desc)"_s);
+    ASSERT_TRUE(q.Open()) << q.letzterFehler().toStdString();
+    EXPECT_EQ(q.ZellText(0, 1), u"Özdemir"_s);
+}

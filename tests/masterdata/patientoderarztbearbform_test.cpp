@@ -136,6 +136,7 @@ TEST_F(ListenDialog, AnzahlUndGewaehlterArzt)
     zeigen(Stammart::Arzt);
     EXPECT_EQ(liste.windowTitle(), u"Ärzte-Liste"_s);
     EXPECT_EQ(text("Label2"), u"angezeigt: 0 Ärzte"_s);
+    EXPECT_EQ(text("Label1"), u"gewählt:"_s);
     EXPECT_FALSE(liste.BearbeitenAction()->isEnabled());
     EXPECT_FALSE(liste.LoeschenAction()->isEnabled());
     EXPECT_TRUE(liste.NeuAction()->isEnabled());
@@ -219,6 +220,8 @@ TEST_F(ListenDialog, LoeschenDesGewaehltenPatientenLeertDenBefund)
     zeileWaehlen(1);
     dialoge.antworte(Antwort::Nein);
     QTest::keyClick(grid(), Qt::Key_Delete);
+    EXPECT_EQ(grid()->currentIndex().row(), 1); // the row answered No stays chosen
+    EXPECT_EQ(text("Label1"), u"gewählt: \"Muster, \""_s);
     EXPECT_EQ(befundNeuAufrufe, 1);
     EXPECT_EQ(dialoge.texte(), QStringList{u"Sollen \"Muster\" und alle Befunde zu diesem "
                                            "Patienten wirklich gelöscht werden?"_s});

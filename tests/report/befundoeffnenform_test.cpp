@@ -407,6 +407,48 @@ TEST_F(BefundOeffnenFormTest, OpenDeleteAndWordWorkOnTheChosenRow)
     EXPECT_EQ(aufrufe, QStringList{u"befundLaden 4"_s});
 }
 
+// The arrow shows the sort; a delete keeps the selection on the neighbour;
+// without a chosen row the label says so; typing a value is not completed
+// behind the user's back.
+TEST_F(BefundOeffnenFormTest, SortpfeilNachbarNachDemLoeschenUndVervollstaendigung)
+{
+    datenArten(u"1"_s, u"0"_s, u"1"_s, u"0"_s);
+    zeigen();
+    const QHeaderView* kopf = dialog.grid()->horizontalHeader();
+    EXPECT_EQ(kopf->sortIndicatorSection(), spalte(u"Beschreibung"_s));
+    EXPECT_EQ(kopf->sortIndicatorOrder(), Qt::DescendingOrder);
+    titelKlicken(u"PName"_s);
+    EXPECT_EQ(kopf->sortIndicatorSection(), spalte(u"PName"_s));
+    EXPECT_EQ(kopf->sortIndicatorOrder(), Qt::AscendingOrder);
+    titelKlicken(u"Beschreibung"_s);
+    titelKlicken(u"Beschreibung"_s);
+    EXPECT_EQ(kopf->sortIndicatorOrder(), Qt::DescendingOrder);
+    ASSERT_EQ(werte(u"Beschreibung"_s),
+              (QStringList{u"Kontrolle 'Ärger'"_s, u"Erstbefund"_s, u"Abschluss"_s}));
+
+    QTableView* g = dialog.grid();
+    g->setCurrentIndex(g->model()->index(1, spalte(u"Beschreibung"_s)));
+    QTest::keyClick(g, Qt::Key_Delete);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    EXPECT_EQ(text(u"Label1"), u"gewählt: \"Abschluss, Müller, Jörg\""_s);
+    QTest::keyClick(g, Qt::Key_Delete); // the last row: the one before
+    EXPECT_EQ(g->currentIndex().row(), 0);
+    EXPECT_EQ(text(u"Label1"), u"gewählt: \"Kontrolle 'Ärger', O'Brien, Ute\""_s);
+
+    vorauswahl(u"Beschreibung des Befunds"_s, u"="_s, u"gibt es nicht"_s);
+    EXPECT_EQ(text(u"Label2"), u"angezeigt: 0 Befunde"_s);
+    EXPECT_EQ(text(u"Label1"), u"gewählt:"_s);
+
+    auto* spalten = el<QComboBox>(u"SpaltenComboBox");
+    spalten->setCurrentIndex(spalten->findText(u"Name des Patienten"_s));
+    Q_EMIT spalten->activated(spalten->currentIndex());
+    auto* inhalte = el<QComboBox>(u"InhalteComboBox");
+    inhalte->lineEdit()->clear();
+    inhalte->lineEdit()->setFocus();
+    QTest::keyClicks(inhalte->lineEdit(), u"O'B"_s);
+    EXPECT_EQ(inhalte->lineEdit()->text(), u"O'B"_s);
+}
+
 TEST_F(BefundOeffnenFormTest, WithoutWordOutputTheWordButtonIsHidden)
 {
     wordAktiv = false;
