@@ -7,6 +7,7 @@
 
 class QLabel;
 class QTableView;
+class QWidget;
 
 namespace tamu {
 
@@ -16,6 +17,10 @@ void ListenGridEinrichten(QTableView* grid);
 // Every visible column as wide as its heading and the rows now shown need,
 // at least mindestens[spalte] (the width the field catalogue gives).
 void SpaltenbreitenAnpassen(QTableView* grid, const QList<int>& mindestens);
+
+// Widens the window so that the grid's visible columns fit, at most to
+// the screen, and centres it again on its parent. For the first showing.
+void FensterAnSpaltenAnpassen(QWidget* fenster, const QTableView* grid);
 
 // The arrow of the sort column in the header; with spalte < 0, none.
 void SortierpfeilZeigen(QTableView* grid, int spalte, bool absteigend);

@@ -123,6 +123,7 @@ void TPatientOderArztBearbForm::showEvent(QShowEvent* ereignis)
         return;
     geaendert_ = false;
     FormActivate();
+    FensterAnSpaltenAnpassen(this, ui->DBGrid1);
 }
 
 void TPatientOderArztBearbForm::FormActivate()

@@ -171,16 +171,21 @@ void TBefundFormular::BefundSeiteAufbauen(QWidget* seite)
     g->addWidget(REG(QCheckBox, u"SprechStCheckBox"_s, u"Sprechstörung"_s, diagnose), 1, 2);
     g->addWidget(REG(QCheckBox, u"StimmstCheckBox"_s, u"Stimmstörung"_s, diagnose), 1, 3);
     g->addWidget(REG(QCheckBox, u"SchluckstCheckBox"_s, u"Schluckstörung"_s, diagnose), 1, 4);
-    g->addWidget(REG(QCheckBox, u"SonstigeStCheckBox"_s, u"Sonstige Störung"_s, diagnose), 2, 1);
+    // The longer caption takes two columns, so that it stays whole at the
+    // designed width.
+    g->addWidget(REG(QCheckBox, u"SonstigeStCheckBox"_s, u"Sonstige Störung"_s, diagnose), 2, 1, 1,
+                 2);
     auto* sonstige = REG(QComboBox, u"SonstigeStComboBox"_s, diagnose);
     ComboEinrichten(sonstige);
-    g->addWidget(sonstige, 2, 2, 1, 4);
+    g->addWidget(sonstige, 2, 3, 1, 3);
     g->setColumnStretch(5, 1);
+    g->setHorizontalSpacing(4);
     g->setRowMinimumHeight(2, sonstige->sizeHint().height());
     oben->addWidget(diagnose, 3);
 
     auto* daten = REG(QGroupBox, u"GroupBox30"_s, u"Daten"_s, seite);
     auto* d = new QGridLayout(daten);
+    d->setHorizontalSpacing(4);
     const Knopf datumZeilen[] = {{u"BefundDatumEdit"_s, u"Befunddatum:"_s, false},
                                  {u"TherapieBeginnEdit"_s, u"Therapiebeginn:"_s, false},
                                  {u"ErstverordnungEdit"_s, u"Erstverordng. am:"_s, false}};
@@ -195,6 +200,10 @@ void TBefundFormular::BefundSeiteAufbauen(QWidget* seite)
         ++zeile;
     }
     auto* hinweis = registrieren(beschriftung(daten, u"(wird nicht gedruckt)"_s), u"Label34"_s);
+    // At the designed width the line breaks, so that the captions beside it
+    // stay whole.
+    hinweis->setWordWrap(true);
+    hinweis->setMinimumWidth(hinweis->fontMetrics().horizontalAdvance(u"(wird nicht"_s) + 2);
     d->addWidget(hinweis, zeile - 1, 3);
     d->setColumnStretch(3, 1);
     oben->addWidget(daten, 2);
@@ -493,6 +502,7 @@ void TBefundFormular::DyslalieSeiteAufbauen(QWidget* seite)
     auto* unten = new QHBoxLayout;
     unten->setSpacing(2);
     auto* memo = MemoErzeugen(box, u"DyslalieBemerkungMemo"_s);
+    memo->setMinimumHeight(memo->fontMetrics().lineSpacing() * 3 + 10);
     MemoAktivieren(memo, false);
     unten->addWidget(memo);
     unten->addWidget(PanelErzeugen(box, u"Allg_1"_s, memo));

@@ -327,6 +327,10 @@ void TBefundOeffnenForm::showEvent(QShowEvent* ereignis)
     ui->FilternSpeedButton->setEnabled(filterAn);
     ui->FilternSpeedButton->setChecked(filterAn);
 
+    if (!spaltenAngepasst_) {
+        spaltenAngepasst_ = true;
+        FensterAnSpaltenAnpassen(this, ui->DBGrid1);
+    }
     ui->AbbrechenButton->setText(u"Abbrechen"_s);
     const bool word = kontext_.wordAktiv && kontext_.wordAktiv();
     ui->InWordOeffnenAction->setEnabled(word);

@@ -78,6 +78,7 @@ private:
     TQuery query_;
     TQueryModell* modell_ = nullptr;
     QList<Spalte> spalten_;
+    bool spaltenAngepasst_ = false; // the window widened to its columns once
     QString sortSpalte_;
     QString label1Entwurf_;
 };

@@ -10,13 +10,18 @@
 #include "standarddaten.h"
 #include "tempverzeichnis.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -260,6 +265,49 @@ TEST_F(Hauptfenster, StammdatenaustauschOeffnetDenDialogMitModusUndArt)
     // Both imports asked for a file, and nothing else was said.
     EXPECT_EQ(dialoge.dateiDialoge().size(), 2);
     EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.texte().join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace tamu
+
+namespace tamu {
+namespace {
+
+// At the designed size every caption of the report form is whole, on every
+// page.
+TEST_F(Hauptfenster, BeschriftungenGanzInDerEntworfenenGroesse)
+{
+    QDir().mkpath(tmp.datei(u"PrgDaten"_s));
+    ParameterSchreiben(ini(), u"WindowState"_s, u"wsNormal"_s);
+    auto fenster = starten();
+    TMainForm& form = *fenster->MainForm;
+    form.show();
+    form.resize(form.minimumSize());
+    ASSERT_EQ(form.size(), QSize(827, 624));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTabWidget* seiten = form.formular()->F14PageControl();
+    QTabWidget* symptome = form.formular()->DiagnoseBerichtSymptomePageControl();
+    const auto pruefen = [&](const QString& wo) {
+        QApplication::processEvents();
+        for (QWidget* w : form.formular()->findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            auto* knopf = qobject_cast<QAbstractButton*>(w);
+            auto* label = qobject_cast<QLabel*>(w);
+            if ((knopf && !knopf->text().isEmpty() && !qobject_cast<QToolButton*>(w)) ||
+                (label && !label->wordWrap() && !label->text().isEmpty())) {
+                EXPECT_GE(w->width(), w->sizeHint().width())
+                    << wo.toStdString() << ": " << w->objectName().toStdString();
+            }
+        }
+    };
+    seiten->setCurrentIndex(0);
+    pruefen(u"Therapiebericht"_s);
+    seiten->setCurrentIndex(1);
+    for (int i = 0; i < symptome->count(); ++i) {
+        symptome->setCurrentIndex(i);
+        pruefen(symptome->tabText(i));
+    }
 }
 
 } // namespace
