@@ -23,6 +23,13 @@ void NurEineSpalte(QTableView* grid)
     grid->setWordWrap(false);
 }
 
+// A directory inside the double quotes of a table name; a quote in it is
+// doubled, so that it cannot end the name.
+QString InAnfuehrung(QString verzeichnis)
+{
+    return verzeichnis.replace(u'"', u"\"\""_s);
+}
+
 } // namespace
 
 TF14EintraegeAuswahlForm::TF14EintraegeAuswahlForm(QWidget* parent)
@@ -109,7 +116,7 @@ void TF14EintraegeAuswahlForm::FormActivate()
 
     Query2.Close();
     Query2.setVerzeichnis(stammdatenVerzeichnis());
-    Query2.setSQL(u"select Eintrag from \""_s + stammdatenVerzeichnis() +
+    Query2.setSQL(u"select Eintrag from \""_s + InAnfuehrung(stammdatenVerzeichnis()) +
                   u"Eintraege.DB\" where not "_s + memoSpalte_ + u"=True group by Eintrag"_s);
     Query2.Open();
     modell2_->neuLaden();
@@ -136,7 +143,7 @@ void TF14EintraegeAuswahlForm::Query1Oeffnen()
 {
     Query1.Close();
     Query1.setVerzeichnis(stammdatenVerzeichnis());
-    Query1.setSQL(u"select TextImAusdruck from \""_s + stammdatenVerzeichnis() +
+    Query1.setSQL(u"select TextImAusdruck from \""_s + InAnfuehrung(stammdatenVerzeichnis()) +
                   u"StandardEintr.DB\""_s);
     Query1.Open();
     modell1_->neuLaden();

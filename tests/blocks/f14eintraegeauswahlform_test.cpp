@@ -2,6 +2,7 @@
 
 #include "bausteinfixture.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +182,20 @@ TEST_F(EintraegeDialog, TheLinkOpensTheTermsDialogAndRereadsTheTerms)
     EXPECT_EQ(fachBegriffeAufrufe, 1);
     EXPECT_EQ(spalte(u"DBGrid1"_s).size(), vorher + 1);
     EXPECT_EQ(spalte(u"DBGrid1"_s).last(), u"Neuer Fachbegriff"_s);
+}
+
+TEST_F(EintraegeDialog, ADirectoryWithAQuoteInItsNameStillWorks)
+{
+    const QString verzeichnis = stamm.pfad() + u"Praxis \"Mitte\"/"_s;
+    ASSERT_TRUE(QDir().mkpath(verzeichnis));
+    StandardDatenKopieren(verzeichnis);
+    kontext.stammdatenVerzeichnis = [verzeichnis] { return verzeichnis; };
+    dialog.setKontext(kontext);
+    zeigen(u"F14PrognoseMemo"_s);
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    EXPECT_FALSE(spalte(u"DBGrid1"_s).isEmpty());
+    EXPECT_FALSE(spalte(u"DBGrid2"_s).isEmpty());
+    EXPECT_FALSE(spalte(u"DBGrid3"_s).isEmpty());
 }
 
 TEST_F(EintraegeDialog, AMissingTableIsADataError)
