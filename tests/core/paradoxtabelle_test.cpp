@@ -161,6 +161,50 @@ TEST_F(ParadoxTabelleTest, TausendZeilenUeberVieleBloeckeUndCodeseite437)
     EXPECT_EQ(ParadoxCodeseite(alt, 850), 850);
 }
 
+// The same blocks under a header of version 3: no second header part, a
+// shorter table name, no code page.
+QByteArray AlsVersion3(const QByteArray& t, const ParadoxKopf& k)
+{
+    QByteArray h = t.left(0x58);
+    h[0x39] = 3;
+    for (int i = 0x25; i < 0x29; ++i)
+        h[i] = 0;
+    const auto felder = qsizetype(k.felder.size());
+    h += t.mid(0x78, 2 * felder);
+    h += QByteArray(4 + 4 * felder + 79, '\0');
+    for (const auto& f : k.felder)
+        h += f.name.toLatin1() + '\0';
+    h.resize(k.kopfGroesse, '\0');
+    return h + t.mid(k.kopfGroesse);
+}
+
+TEST_F(ParadoxTabelleTest, Version3OhneCodeseiteGiltAls437)
+{
+    const QByteArray neu = bytes(u"Patienten.DB"_s);
+    const auto kopfNeu = ParadoxKopfLesen(neu, nullptr);
+    ASSERT_TRUE(kopfNeu);
+    const QByteArray alt = AlsVersion3(neu, *kopfNeu);
+    QString fehler;
+    const auto kopf = ParadoxKopfLesen(alt, &fehler);
+    ASSERT_TRUE(kopf) << fehler.toStdString();
+    EXPECT_EQ(kopf->version, 3);
+    EXPECT_EQ(kopf->codeseite, 0);
+    ASSERT_EQ(kopf->felder.size(), kopfNeu->felder.size());
+    EXPECT_EQ(kopf->felder[2].name, u"Name"_s);
+    const auto ersterName = [&](int codeseite) {
+        QString name;
+        ParadoxZeilenLesen(*kopf, alt, {}, false, ParadoxCodeseite(*kopf, codeseite),
+                           [&](const ParadoxZeile& z) {
+                               name = z[2].toString();
+                               return false;
+                           });
+        return name;
+    };
+    // The bytes were written as 1252; read as 437, "ü" (0xFC) is "ⁿ".
+    EXPECT_EQ(ersterName(0), u"Mⁿller"_s);
+    EXPECT_EQ(ersterName(1252), u"Müller"_s);
+}
+
 TEST_F(ParadoxTabelleTest, FremdeUndVerschluesselteDateienWerdenAbgewiesen)
 {
     QString fehler;

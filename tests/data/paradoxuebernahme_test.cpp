@@ -158,6 +158,24 @@ TEST_F(ParadoxUebernahmeTest, FehlendeMemodateiVerhindertDieUebernahme)
     EXPECT_FALSE(IstSqliteDatei(v.datei(u"Befunde.DB"_s)));
 }
 
+TEST_F(ParadoxUebernahmeTest, UnbekannteCodeseiteWirdNichtGeraten)
+{
+    QFile f(v.datei(u"Aerzte.DB"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(0x6A));
+    ASSERT_EQ(f.write(QByteArray("\x54\x03", 2)), 2); // 852
+    f.close();
+    QString fehler;
+    EXPECT_FALSE(ParadoxTabelleUmwandeln(v.datei(u"Aerzte.DB"_s), v.datei(u"neu.db"_s), &fehler));
+    EXPECT_TRUE(fehler.contains(u"Codepage 852"_s)) << fehler.toStdString();
+    EXPECT_FALSE(QFile::exists(v.datei(u"neu.db"_s)));
+    // With a code page chosen by the user it is read.
+    qint64 zeilen = 0;
+    ASSERT_TRUE(ParadoxTabelleUmwandeln(v.datei(u"Aerzte.DB"_s), v.datei(u"neu.db"_s), &fehler,
+                                        &zeilen, 1252));
+    EXPECT_EQ(zeilen, 2);
+}
+
 TEST_F(ParadoxUebernahmeTest, EinZweitesAltesArchivVerdraengtKeineOriginale)
 {
     TTable erst(v.pfad(), u"Patienten.DB"_s);
