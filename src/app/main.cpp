@@ -13,6 +13,10 @@ using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char** argv)
 {
+    // Qt's own dialogs show file dates in the system's format; the program's
+    // dates are German whatever the system says.
+    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_TIME", "de_DE.UTF-8");
     QApplication app(argc, argv);
     // No display name: Qt would append it to the caption of every window.
     QApplication::setApplicationName(u"Tamu"_s);

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QTreeView>
+#include <algorithm>
 
 namespace tamu {
 namespace {
@@ -44,6 +48,26 @@ QMessageBox::StandardButtons knoepfe(Knoepfe k)
     return QMessageBox::Ok;
 }
 
+// The platform's own dialog where there is one; Qt's dialog otherwise, made
+// large enough for its columns.
+QString DateiDialog(const QString& titel, const QString& start, const QString& filter,
+                    QFileDialog::AcceptMode modus, QFileDialog::FileMode art)
+{
+    QFileDialog dialog(elternfenster(), titel, start, filter);
+    dialog.setAcceptMode(modus);
+    dialog.setFileMode(art);
+    if (art == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (auto* liste = dialog.findChild<QTreeView*>()) {
+        dialog.resize(std::max(dialog.width(), 760), std::max(dialog.height(), 460));
+        liste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        liste->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
 } // namespace
 
 Antwort QtDialogService::meldung(MeldungsArt art, const QString& text, Knoepfe k,
@@ -67,29 +91,32 @@ std::optional<QString> QtDialogService::dateiOeffnen(const QString& titel,
                                                      const QString& verzeichnis,
                                                      const QString& filter)
 {
-    const QString pfad = QFileDialog::getOpenFileName(elternfenster(), titel, verzeichnis, filter);
+    const QString pfad =
+        DateiDialog(titel, verzeichnis, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     if (pfad.isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(pfad);
+    return pfad;
 }
 
 std::optional<QString> QtDialogService::dateiSpeichern(const QString& titel,
                                                        const QString& vorschlag,
                                                        const QString& filter)
 {
-    const QString pfad = QFileDialog::getSaveFileName(elternfenster(), titel, vorschlag, filter);
+    const QString pfad =
+        DateiDialog(titel, vorschlag, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     if (pfad.isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(pfad);
+    return pfad;
 }
 
 std::optional<QString> QtDialogService::verzeichnisWaehlen(const QString& titel,
                                                            const QString& start)
 {
-    const QString pfad = QFileDialog::getExistingDirectory(elternfenster(), titel, start);
+    const QString pfad =
+        DateiDialog(titel, start, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
     if (pfad.isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(pfad);
+    return pfad;
 }
 
 std::optional<quint32> QtDialogService::farbeWaehlen(quint32 farbe)
