@@ -106,7 +106,10 @@ TEST_F(TexteDialog, SearchModesAndContinuingPastTheLastMatch)
     EXPECT_EQ(dialog.aktuelleZeile(), 1);
     aktion(u"SuchenWeiterAction"_s)->trigger();
     EXPECT_EQ(dialog.aktuelleZeile(), 2);
-    aktion(u"SuchenWeiterAction"_s)->trigger();
+    // F3 continues as well.
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(dbMemo(), Qt::Key_F3);
     EXPECT_EQ(dialog.aktuelleZeile(), 3);
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
     // Past the last match: the message, and the cursor stays on that match.
