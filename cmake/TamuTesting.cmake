@@ -2,7 +2,8 @@
 # One GoogleTest executable per area; it runs with the offscreen platform so
 # that widget tests need no display, on a screen of a fixed size (offscreen.json).
 # XVFB: the test starts programs that need a display (LibreOffice); it runs
-# on a virtual one of its own.
+# on a virtual one of its own, which must not reset when its last client
+# leaves: LibreOffice restarts itself on a new profile.
 find_program(TAMU_XVFB_RUN xvfb-run)
 function(tamu_add_test name)
     cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LIBS" ${ARGN})
@@ -14,7 +15,7 @@ function(tamu_add_test name)
         add_dependencies(${name} tamu_standarddaten)
     endif()
     if(ARG_XVFB AND TAMU_XVFB_RUN)
-        add_test(NAME ${name} COMMAND ${TAMU_XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+        add_test(NAME ${name} COMMAND ${TAMU_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -noreset"
             $<TARGET_FILE:${name}>)
     else()
         add_test(NAME ${name} COMMAND ${name})

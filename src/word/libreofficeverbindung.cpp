@@ -82,8 +82,15 @@ Reference<css::uno::XComponentContext> lokalerKontext(const QString& programm)
     return kontext;
 }
 
+QString profilUrl(const QString& profil)
+{
+    return QUrl::fromLocalFile(profil).toString(QUrl::FullyEncoded);
+}
+
 // A new profile that knows the installed version starts in a third of the
-// time: LibreOffice skips its first-start checks.
+// time: LibreOffice skips its first-start checks. It is set up once by a
+// headless start, for a visible first start asks to be restarted and then
+// does not always come up again.
 void profilVorbereiten(const QString& programm, const QString& profil)
 {
     const QString datei = MitTrenner(profil) + u"user/registrymodifications.xcu"_s;
@@ -108,6 +115,20 @@ void profilVorbereiten(const QString& programm, const QString& profil)
               "oor:name=\"ooSetupLastVersion\" oor:op=\"fuse\"><value>%1</value></prop></item>\n"
               "</oor:items>\n"_s.arg(treffer.captured(1))
                   .toUtf8());
+    aus.close();
+
+    QProcess einrichten;
+    einrichten.setProgram(programm + u"soffice"_s);
+    einrichten.setArguments({u"--headless"_s, u"--norestore"_s, u"--nologo"_s,
+                             u"--terminate_after_init"_s,
+                             u"-env:UserInstallation="_s + profilUrl(profil)});
+    einrichten.setStandardInputFile(QProcess::nullDevice());
+    einrichten.setStandardOutputFile(QProcess::nullDevice());
+    einrichten.setStandardErrorFile(QProcess::nullDevice());
+    einrichten.start();
+    if (einrichten.waitForStarted() && !einrichten.waitForFinished(30000))
+        einrichten.kill();
+    einrichten.waitForFinished(1000);
 }
 
 // The process of the instance that serves a profile, when this program
@@ -134,7 +155,7 @@ bool sofficeStarten(const QString& programm, const QString& profil, const QStrin
         u"--nologo"_s,
         u"--nodefault"_s,
         u"--nolockcheck"_s,
-        u"-env:UserInstallation="_s + QUrl::fromLocalFile(profil).toString(QUrl::FullyEncoded),
+        u"-env:UserInstallation="_s + profilUrl(profil),
         u"--accept=pipe,name="_s + pipe + u";urp;StarOffice.ComponentContext"_s,
     };
     if (headless)
@@ -204,6 +225,8 @@ std::optional<LibreOfficeVerbindung> LibreOfficeVerbinden(const LibreOfficeEinst
         }
         if (v.kontext.is())
             v.desktop = css::frame::Desktop::create(v.kontext);
+    } catch (const css::uno::Exception& ex) {
+        v = {};
     } catch (...) {
         v = {};
     }
