@@ -8,6 +8,7 @@ packages=(
     libsqlite3-dev zlib1g-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core poppler-utils xvfb xauth
     clang-format
+    libreoffice-writer libreoffice-dev
     # test only: an independent writer of the older Paradox tables for fixtures
     pxlib-dev
 )
