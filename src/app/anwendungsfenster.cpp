@@ -11,6 +11,7 @@
 #include "masterdata/patientoderarztbearbform.h"
 #include "masterdata/patientoderarztdetailsform.h"
 #include "masterdata/stdatenexportform.h"
+#include "options/optionsform.h"
 #include "print/dialoge/f14druckwarnungform.h"
 #include "print/dialoge/memozeilenanzahlform.h"
 #include "print/dialoge/positioneninformular14form.h"
@@ -71,7 +72,7 @@ void WeitereFensterAnlegen(Anwendungsfenster& fenster)
     dazu(std::make_unique<TPatientOderArztBearbForm>());
     dazu(std::make_unique<TPatientOderArztDetailsForm>());
     dazu(std::make_unique<TKalenderForm>(), false); // checks the screen itself
-    dazu(platzhalter(u"OptionsForm"_s, u"Voreinstellungen"_s));
+    dazu(std::make_unique<TOptionsForm>());
     dazu(std::make_unique<TRenkoForm>());
     dazu(std::make_unique<TFragenAnregungenForm>(), false);
     dazu(std::make_unique<TGespMemoTexteForm>());

@@ -102,6 +102,7 @@ void TMainForm::setFenster(Anwendungsfenster* fenster)
         eintraege->setKontext(bausteine);
     if (auto* memoTexte = fenster_->finde<TGespMemoTexteForm>())
         memoTexte->setKontext(bausteine);
+    OptionenVerbinden();
     if (auto* kalender = fenster_->finde<TKalenderForm>())
         formular_->setKalender(kalender);
 
@@ -530,7 +531,7 @@ void TMainForm::handlerVerbinden()
     connect(kontextHilfe, &QShortcut::activated, this, [this] { HilfeInhaltActionExecute(); });
     verbinde("RenkoAction", [this] { fensterZeigen("RenkoForm"); });
     verbinde("FragenAnregungenAction", [this] { fensterZeigen("FragenAnregungenForm"); });
-    verbinde("VoreinstellungenAction", [this] { fensterZeigen("OptionsForm"); });
+    verbinde("VoreinstellungenAction", [this] { OptionenZeigen(-1); });
     // Printing and documents come with later versions; until then their
     // commands say so instead of doing nothing.
     for (const char* name :
@@ -738,7 +739,7 @@ SicherungsKontext TMainForm::sicherungsKontext()
         BefundSpeichernAction->setEnabled(false);
         BefundNeuActionExecute();
     };
-    k.sicherungsEinstellungenZeigen = [this] { fensterZeigen("OptionsForm"); };
+    k.sicherungsEinstellungenZeigen = [this] { OptionenZeigen(5); };
     k.sicherungsVerzeichnisGelesen = [this](const QString& v) { param_.SicherungsVerzeichnis = v; };
     return k;
 }

@@ -87,6 +87,8 @@ public:
     void ArztPatientButtonCaptionPruefen();
 
     void ParameterAusParameterDateiLesen();
+    // The options dialog, on the given page (-1: the page shown last).
+    void OptionenZeigen(int seite);
     // The automatic backup at the first show.
     void AutomatischeSicherungPruefen();
 
@@ -152,6 +154,7 @@ private:
     void HilfeSuchenActionExecute();
     void BeendenActionExecute();
     void fensterZeigen(const char* objektName);
+    void OptionenVerbinden();
 
     Programmverzeichnisse verz_;
     Laufzeitparameter param_;
