@@ -2,7 +2,6 @@
 
 #include "app/fragenanregungenform.h"
 #include "app/mainform.h"
-#include "app/platzhalterform.h"
 #include "app/renkoform.h"
 #include "blocks/f14eintraegeauswahlform.h"
 #include "blocks/gespmemotexteform.h"
@@ -63,9 +62,6 @@ void WeitereFensterAnlegen(Anwendungsfenster& fenster)
         if (bildschirmPruefen)
             BildschirmaufloesungPruefen(dialog.get(), 768, 1024);
         fenster.dialoge.push_back(std::move(dialog));
-    };
-    const auto platzhalter = [](const QString& name, const QString& titel) {
-        return std::make_unique<TPlatzhalterForm>(name, titel);
     };
     dazu(std::make_unique<TBefundSpeichernForm>());
     dazu(std::make_unique<TBefundOeffnenForm>());

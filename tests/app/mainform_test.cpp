@@ -5,6 +5,7 @@
 #include "core/parameterdatei.h"
 #include "data/ttable.h"
 #include "masterdata/stdatenexportform.h"
+#include "options/optionsform.h"
 #include "report/befundformular.h"
 #include "scripteddialogservice.h"
 #include "standarddaten.h"
@@ -16,8 +17,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -265,6 +268,29 @@ TEST_F(Hauptfenster, StammdatenaustauschOeffnetDenDialogMitModusUndArt)
     // Both imports asked for a file, and nothing else was said.
     EXPECT_EQ(dialoge.dateiDialoge().size(), 2);
     EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.texte().join(u'|').toStdString();
+}
+
+// The options window saves, and the main window works with the new
+// settings at once.
+TEST_F(Hauptfenster, VoreinstellungenWirkenSofort)
+{
+    auto fenster = starten();
+    TMainForm& form = *fenster->MainForm;
+    auto* optionen = fenster->finde<TOptionsForm>();
+    ASSERT_NE(optionen, nullptr);
+    EXPECT_EQ(optionen->objectName(), u"OptionsForm"_s);
+    EXPECT_EQ(form.parameter().StandardLand, u"Deutschland"_s);
+    bool gesehen = false;
+    QTimer::singleShot(0, optionen, [&] {
+        gesehen = optionen->isVisible();
+        optionen->el<QLineEdit>(u"StandardLandEdit"_s)->setText(u"Österreich"_s);
+        optionen->el<QPushButton>(u"OKButton"_s)->click();
+    });
+    form.aktion("VoreinstellungenAction")->trigger();
+    EXPECT_TRUE(gesehen);
+    EXPECT_FALSE(optionen->isVisible());
+    EXPECT_EQ(lies(u"StandardLand"_s), u"Österreich"_s);
+    EXPECT_EQ(form.parameter().StandardLand, u"Österreich"_s);
 }
 
 } // namespace
