@@ -1,6 +1,7 @@
 // The options dialog as the main window opens it and what it lends it.
 #include "app/anwendungsfenster.h"
 #include "app/mainform.h"
+#include "app/textdialog.h"
 #include "options/optionsform.h"
 #include "text/fachbegriffebearbeitenform.h"
 
@@ -28,6 +29,10 @@ void TMainForm::OptionenVerbinden()
         QDialog* positionen = fenster_->dialog(u"PositionenInFormular14Form"_s);
         return positionen && positionen->exec() == QDialog::Accepted;
     };
+    // Editing and restoring templates belong to the word-processor report,
+    // which comes with a later version.
+    k.vorlageOeffnen = [](const QString&) { NochNichtVerfuegbar(); };
+    k.vorlageWiederherstellen = [](const QString&) { NochNichtVerfuegbar(); };
     optionen->setKontext(std::move(k));
 }
 

@@ -247,14 +247,18 @@ void TOptionsForm::showEvent(QShowEvent* ereignis)
     QDialog::showEvent(ereignis);
     if (ereignis->spontaneous())
         return;
-    // Loaded when the window opens, not when it becomes active again after
-    // one of its own dialogs: that would throw away what was typed.
+    // The page of the last run at the first showing; later the page stays as
+    // it was left or as a caller chose it (the print warning, the backup).
     int seite = startSeite_;
     startSeite_ = -1;
-    if (seite < 0)
+    if (seite < 0 && ersteAnzeige_)
         seite = TextZuZahl(
             ParameterLesen(parameterDatei(), u"LetztesOptionsTabsheet"_s).value_or(u"0"_s));
-    PageControl1->setCurrentIndex(seite >= 0 && seite < PageControl1->count() ? seite : 0);
+    ersteAnzeige_ = false;
+    if (seite >= 0)
+        PageControl1->setCurrentIndex(seite < PageControl1->count() ? seite : 0);
+    // Loaded when the window opens, not when it becomes active again after
+    // one of its own dialogs: that would throw away what was typed.
     ParameterLaden();
 }
 

@@ -121,6 +121,7 @@ private:
     bool laden_ = false;
     bool imVerlassen_ = false;
     int startSeite_ = -1;
+    bool ersteAnzeige_ = true;
 };
 
 } // namespace tamu

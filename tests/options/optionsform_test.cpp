@@ -341,6 +341,13 @@ TEST_F(Optionen, SchliessenNachDenEigenenDialogen)
     EXPECT_EQ(abbrechen->text(), u"Schließen"_s);
 }
 
+TEST_F(Optionen, NichtLesbareSeiteGibtDieErste)
+{
+    schreibe(u"LetztesOptionsTabsheet"_s, u"x"_s);
+    zeigen();
+    EXPECT_EQ(el<QTabWidget>(u"PageControl1"_s)->currentIndex(), 0);
+}
+
 TEST_F(Optionen, SeiteDesLetztenMalsUndUnbrauchbareWerte)
 {
     schreibe(u"LetztesOptionsTabsheet"_s, u"4"_s);
@@ -359,9 +366,10 @@ TEST_F(Optionen, SeiteDesLetztenMalsUndUnbrauchbareWerte)
     zeigen();
     EXPECT_EQ(seiten->currentIndex(), 5);
     form.reject();
-    schreibe(u"LetztesOptionsTabsheet"_s, u"x"_s);
+    // a caller brings a page to the front before showing the window
+    seiten->setCurrentWidget(el(u"TabSheet1_3"_s));
     zeigen();
-    EXPECT_EQ(seiten->currentIndex(), 0);
+    EXPECT_EQ(seiten->currentIndex(), 3);
 }
 
 } // namespace
