@@ -4,6 +4,7 @@
 #include "app/textdialog.h"
 #include "options/optionsform.h"
 #include "text/fachbegriffebearbeitenform.h"
+#include "word/wordvorlagen.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,10 +30,12 @@ void TMainForm::OptionenVerbinden()
         QDialog* positionen = fenster_->dialog(u"PositionenInFormular14Form"_s);
         return positionen && positionen->exec() == QDialog::Accepted;
     };
-    // Editing and restoring templates belong to the word-processor report,
-    // which comes with a later version.
+    k.vorlageWiederherstellen = [this](const QString& datei) {
+        WordVorlagenDateiWiederHerstellen(verz_.ProgrammVerzeichnis, datei, true);
+    };
+    // Opening a template needs the main window's word processor, which its
+    // report commands do not offer yet.
     k.vorlageOeffnen = [](const QString&) { NochNichtVerfuegbar(); };
-    k.vorlageWiederherstellen = [](const QString&) { NochNichtVerfuegbar(); };
     optionen->setKontext(std::move(k));
 }
 

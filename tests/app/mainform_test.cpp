@@ -15,12 +15,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -334,6 +338,43 @@ TEST_F(Hauptfenster, BeschriftungenGanzInDerEntworfenenGroesse)
         symptome->setCurrentIndex(i);
         pruefen(symptome->tabText(i));
     }
+}
+
+// "Wiederherst." puts the pristine copy of the chosen template back.
+TEST_F(Hauptfenster, VorlageWiederherstellenAusDenVoreinstellungen)
+{
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + u"/Vorlage1.do_"_s,
+                            tmp.datei(u"Vorlage1.do_"_s)));
+    auto fenster = starten();
+    const QString vorlage =
+        fenster->MainForm->verzeichnisse().PrgDatenVerzeichnis + u"Vorlage1.doc"_s;
+    {
+        QFile f(vorlage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("verdorben");
+    }
+    auto* optionen = fenster->finde<TOptionsForm>();
+    ASSERT_NE(optionen, nullptr);
+    QStringList liste;
+    QTimer::singleShot(0, optionen, [&] {
+        auto* combo = optionen->el<QComboBox>(u"StandardVorlagenDateiComboBox"_s);
+        for (int i = 0; i < combo->count(); ++i)
+            liste << combo->itemText(i);
+        optionen->el<QRadioButton>(u"WordBenutzenRB"_s)->click();
+        optionen->el<QRadioButton>(u"StandardVorlagenDateiRB"_s)->click();
+        dialoge.antworte(Antwort::Ja);
+        optionen->el<QPushButton>(u"WiederherstellenButton"_s)->click();
+        dialoge.antworte(Antwort::Nein);
+        optionen->reject();
+    });
+    fenster->MainForm->aktion("VoreinstellungenAction")->trigger();
+    EXPECT_EQ(liste, QStringList{u"Vorlage1.doc"_s});
+    QFile f(vorlage), ursprung(tmp.datei(u"Vorlage1.do_"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(ursprung.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ursprung.readAll());
+    EXPECT_TRUE(dialoge.texte().contains(u"Die Vorlagendatei wurde wieder hergestellt."_s))
+        << dialoge.texte().join(u'|').toStdString();
 }
 
 } // namespace
