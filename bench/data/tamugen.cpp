@@ -155,9 +155,16 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 2)
-        return Fehler(
-            u"Aufruf: tamu-gen VERZEICHNIS --patients N --doctors N --reports N [--seed S]"_s);
+    const QString aufruf =
+        u"Aufruf: tamu-gen VERZEICHNIS --patients N --doctors N --reports N [--seed S]"_s;
+    if (args.contains(u"--help"_s) || args.contains(u"-h"_s)) {
+        std::fprintf(stdout, "%s\n", aufruf.toUtf8().constData());
+        return 0;
+    }
+    // The directory comes first; an option in its place is a mistake, not
+    // the name of a folder to fill.
+    if (args.size() < 2 || args[1].startsWith(u'-') || args.size() % 2 != 0)
+        return Fehler(aufruf);
     int patienten = 0, aerzte = 0, befunde = 0;
     unsigned seed = 1;
     for (qsizetype i = 2; i + 1 < args.size(); i += 2) {
@@ -174,7 +181,7 @@ int main(int argc, char** argv)
         else if (args[i] == u"--seed"_s)
             seed = unsigned(wert);
         else
-            return Fehler(u"Unbekannte Angabe: %1"_s.arg(args[i]));
+            return Fehler(u"Unbekannte Angabe: %1\n"_s.arg(args[i]) + aufruf);
     }
     if (befunde > 0 && (patienten == 0 || aerzte == 0))
         return Fehler(u"Befunde brauchen mindestens einen Patienten und einen Arzt."_s);

@@ -338,6 +338,15 @@ std::optional<Uebersetzung> LokalSqlUebersetzen(const QString& text, const QStri
         *fehler = u"Die SQL-Anweisung ist leer."_s;
         return std::nullopt;
     }
+    // Text after the first statement would be dropped without a word.
+    for (size_t k = 0; k + 1 < b.size(); ++k) {
+        if (t[b[k]].art == Token::Art::Zeichen && t[b[k]].text == u";"_s &&
+            !(t[b[k + 1]].art == Token::Art::Zeichen && t[b[k + 1]].text == u";"_s)) {
+            *fehler = u"Es kann nur eine Anweisung auf einmal ausgeführt werden; nach dem \";\" "
+                      "folgt weiterer Text."_s;
+            return std::nullopt;
+        }
+    }
     if (IstWort(t[b[0]], "create") || IstWort(t[b[0]], "drop") || IstWort(t[b[0]], "alter")) {
         auto u = Sonderfall(t, b, verzeichnis, fehler);
         if (!u && fehler->isEmpty())

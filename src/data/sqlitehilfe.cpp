@@ -5,11 +5,51 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace tamu::intern {
+
+QString Meldung(sqlite3* db)
+{
+    const QString text = QString::fromUtf8(sqlite3_errmsg(db));
+    const int code = sqlite3_extended_errcode(db);
+    if (sqlite3_system_errno(db) == ENOSPC)
+        return u"Der Datenträger ist voll."_s;
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+        return u"Die Datei ist beschädigt."_s;
+    case SQLITE_NOTADB:
+        return u"Die Datei ist keine Tabelle oder ist beschädigt."_s;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return u"Die Tabelle wird gerade von einem anderen Programm benutzt."_s;
+    case SQLITE_READONLY:
+        return u"Die Datei ist schreibgeschützt."_s;
+    case SQLITE_FULL:
+        return u"Der Datenträger ist voll."_s;
+    case SQLITE_IOERR:
+        return u"Die Datei kann nicht gelesen oder geschrieben werden."_s;
+    case SQLITE_CANTOPEN:
+        return u"Die Datei kann nicht geöffnet werden."_s;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return u"Der Zugriff auf die Datei wurde verweigert."_s;
+    case SQLITE_NOMEM:
+        return u"Der Arbeitsspeicher reicht nicht aus."_s;
+    case SQLITE_CONSTRAINT:
+        return u"Der Wert ist in dieser Tabelle nicht erlaubt (%1)."_s.arg(text);
+    default:
+        break;
+    }
+    if (text.startsWith(u"no such table"_s))
+        return u"Die Datei enthält keine Tabelle."_s;
+    if (text.startsWith(u"no such column: "_s))
+        return u"Die Spalte \"%1\" gibt es nicht."_s.arg(text.mid(16));
+    return text;
+}
 
 QString SqlName(const QString& name)
 {
@@ -171,8 +211,7 @@ bool Verbindung::oeffnen(const QString& pfad, bool anlegen)
         SQLITE_OPEN_READWRITE | (anlegen ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     const QByteArray name = pfad.toUtf8();
     if (sqlite3_open_v2(name.constData(), &m_db, flags, nullptr) != SQLITE_OK) {
-        m_fehler = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                        : u"Die Datei kann nicht geöffnet werden."_s;
+        m_fehler = m_db ? Meldung(m_db) : u"Die Datei kann nicht geöffnet werden."_s;
         schliessen();
         return false;
     }
@@ -200,7 +239,7 @@ bool Verbindung::ausfuehren(const QString& sql)
     char* meldung = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_exec(m_db, text.constData(), nullptr, nullptr, &meldung) != SQLITE_OK) {
-        m_fehler = meldung ? QString::fromUtf8(meldung) : fehler();
+        m_fehler = Meldung(m_db);
         sqlite3_free(meldung);
         return false;
     }
@@ -226,7 +265,7 @@ QString Verbindung::fehler() const
 {
     if (!m_fehler.isEmpty())
         return m_fehler;
-    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+    return m_db ? Meldung(m_db) : QString();
 }
 
 Anweisung::Anweisung(Verbindung& verbindung, const QString& sql)
@@ -236,7 +275,7 @@ Anweisung::Anweisung(Verbindung& verbindung, const QString& sql)
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(verbindung.db(), text.constData(), int(text.size()), &m_stmt, nullptr) !=
         SQLITE_OK) {
-        verbindung.setzeFehler(QString::fromUtf8(sqlite3_errmsg(verbindung.db())));
+        verbindung.setzeFehler(Meldung(verbindung.db()));
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
         return;

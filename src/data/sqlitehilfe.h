@@ -20,6 +20,9 @@ inline constexpr const char* kReihenSpalte = "_reihe";
 inline constexpr int kWarteMillisekunden = 2000;
 
 QString SqlName(const QString& name); // "name" with inner quotes doubled
+// The reason of the connection's last failure in German, for the second
+// line of a message; an engine text without a German counterpart as it is.
+QString Meldung(sqlite3* db);
 QString SqlText(const QString& text); // 'text' with inner quotes doubled
 
 // SQLite collation DEUTSCH: sorting as a German reader expects, umlauts

@@ -35,8 +35,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        Schreiben(stderr, u"Aufruf: tamu-sql VERZEICHNIS \"ANWEISUNG\"\n"_s);
+    const QString aufruf = u"Aufruf: tamu-sql VERZEICHNIS \"ANWEISUNG\"\n"_s;
+    if (args.contains(u"--help"_s) || args.contains(u"-h"_s)) {
+        Schreiben(stdout, aufruf);
+        return 0;
+    }
+    if (args.size() != 3 || args[1].startsWith(u'-')) {
+        Schreiben(stderr, aufruf);
         return 1;
     }
     if (!QDir(args[1]).exists()) {

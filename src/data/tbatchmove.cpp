@@ -229,7 +229,7 @@ bool TBatchMove::Execute()
         return false;
     }
     auto abbrechen = [&]() {
-        m_fehler = QString::fromUtf8(sqlite3_errmsg(db.db()));
+        m_fehler = Meldung(db.db());
         db.ausfuehren(u"ROLLBACK"_s);
         m_bewegt = 0;
         return false;
@@ -280,6 +280,12 @@ bool TBatchMove::Execute()
         for (bool weiter = m_tabelle->First(); weiter; weiter = m_tabelle->Next()) {
             if (!zeileSchreiben([this](const QString& f) { return m_tabelle->Wert(f); }))
                 return abbrechen();
+        }
+        // A source that breaks off midway must not pass for a shorter one.
+        if (m_tabelle->Lesefehler()) {
+            abbrechen();
+            m_fehler = m_tabelle->letzterFehler();
+            return false;
         }
     }
     if (!db.ausfuehren(u"COMMIT"_s))

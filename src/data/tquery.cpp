@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,6 +53,23 @@ struct Zeile {
     }
 };
 
+// The engine names the place of a syntax error by a word of the SQL it
+// was given; the program adds words of its own (sort order, row order,
+// quoting), which the user never wrote and would search for in vain.
+QString AnwenderFehler(const QString& fehler, const QString& anweisung)
+{
+    static const QRegularExpression syntax(u"^near \"(.*)\": syntax error$"_s);
+    const auto treffer = syntax.match(fehler);
+    if (!treffer.hasMatch())
+        return fehler;
+    QString wort = treffer.captured(1);
+    if (wort.size() >= 2 && wort.startsWith(u'\'') && wort.endsWith(u'\''))
+        wort = wort.mid(1, wort.size() - 2);
+    if (!wort.isEmpty() && anweisung.contains(wort, Qt::CaseInsensitive))
+        return u"Syntaxfehler bei \"%1\"."_s.arg(wort);
+    return u"Die Anweisung ist unvollständig oder fehlerhaft."_s;
+}
+
 } // namespace
 
 struct TQuery::Impl {
@@ -73,7 +91,7 @@ struct TQuery::Impl {
 
     bool fehlschlag(const QString& text)
     {
-        fehler = text;
+        fehler = AnwenderFehler(text, sql.join(u'\n'));
         return false;
     }
 
@@ -343,7 +361,7 @@ bool TQuery::Ausfuehren(bool mitZeilen)
         zeilen.push_back(std::move(zeile));
     }
     if (rc != SQLITE_DONE)
-        return d->fehlschlag(QString::fromUtf8(sqlite3_errmsg(db.db())));
+        return d->fehlschlag(Meldung(db.db()));
     d->namen = namen;
     d->arten = std::move(arten);
     d->zeilen = std::move(zeilen);
@@ -371,7 +389,7 @@ bool TQuery::ExecSQL()
     while ((rc = a->schritt()) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
-        return d->fehlschlag(QString::fromUtf8(sqlite3_errmsg(db.db())));
+        return d->fehlschlag(Meldung(db.db()));
     d->geaendert = sqlite3_changes(db.db());
     d->fehler.clear();
     return true;

@@ -71,6 +71,7 @@ bool TTable::Open()
     d->positioniert = false;
     d->hatZeile = false;
     d->eof = d->bof = false;
+    d->lesefehler = false;
     d->fehler.clear();
     return true;
 }
@@ -323,6 +324,11 @@ int TTable::RecordCount() const
     return sqlite3_column_int(a.stmt(), 0);
 }
 
+bool TTable::Lesefehler() const
+{
+    return d->lesefehler;
+}
+
 int TTable::RecNo() const
 {
     d->sicherPositioniert();
@@ -396,6 +402,15 @@ bool TTable::Filtered() const
 QString TTable::letzterFehler() const
 {
     return d->fehler;
+}
+
+QString FehlerZeile(const TTable& tabelle)
+{
+    const QString pfad = QDir::toNativeSeparators(tabelle.pfad());
+    const QString grund = tabelle.letzterFehler();
+    if (grund.contains(pfad) || grund.contains(tabelle.pfad()))
+        return grund;
+    return u"\"%1\": %2"_s.arg(pfad, grund);
 }
 
 } // namespace tamu

@@ -91,6 +91,10 @@ public:
     bool Bof() const;
     bool IstLeer() const;
     int RecordCount() const;
+    // True when the last move ended at a read error (a damaged page, a file
+    // gone) instead of at the end of the rows; a walk that stops there has
+    // not seen the whole table. letzterFehler() says why.
+    bool Lesefehler() const;
     // 1-based position of the current row within the filter; 0 if none.
     int RecNo() const;
     bool MoveBy(int schritte);
@@ -111,5 +115,9 @@ public:
 private:
     std::unique_ptr<Impl> d;
 };
+
+// The second line of a message about a failed table operation: the file
+// and the reason, in German.
+QString FehlerZeile(const TTable& tabelle);
 
 } // namespace tamu

@@ -53,6 +53,7 @@ struct TTable::Impl {
     std::function<void(TTable&)> nachRefresh;
     QString fehler;
     bool transaktion = false;
+    bool lesefehler = false;
 
     int spaltenIndex(const QString& name) const
     {
@@ -129,9 +130,11 @@ struct TTable::Impl {
         if (anweisungen.size() > 32)
             anweisungen.clear();
         Anweisung& a = *halter;
+        lesefehler = false;
         if (!a.gueltig()) {
             if (fehlerAufgetreten)
                 *fehlerAufgetreten = true;
+            lesefehler = true;
             fehler = db.fehler();
             anweisungen.remove(sql);
             return false;
@@ -151,7 +154,8 @@ struct TTable::Impl {
             if (rc != SQLITE_DONE) {
                 if (fehlerAufgetreten)
                     *fehlerAufgetreten = true;
-                fehler = QString::fromUtf8(sqlite3_errmsg(db.db()));
+                lesefehler = true;
+                fehler = Meldung(db.db());
             }
             return false;
         }
@@ -176,10 +180,11 @@ struct TTable::Impl {
         zeileNachId->zuruecksetzen();
         zeileNachId->binden(1, id);
         const int rc = zeileNachId->schritt();
+        lesefehler = rc != SQLITE_ROW && rc != SQLITE_DONE;
         if (rc == SQLITE_ROW)
             uebernehmen(*zeileNachId);
         else if (rc != SQLITE_DONE)
-            fehler = QString::fromUtf8(sqlite3_errmsg(db.db()));
+            fehler = Meldung(db.db());
         // Releases the read lock at once.
         zeileNachId->zuruecksetzen();
         return rc == SQLITE_ROW;

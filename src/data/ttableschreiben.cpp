@@ -109,7 +109,7 @@ bool TTable::Post()
     else if (!eigene && !d->db.ausfuehren(u"SAVEPOINT zeile"_s))
         return d->fehlschlag(d->db.fehler());
     auto abbrechen = [this, eigene]() {
-        const QString f = QString::fromUtf8(sqlite3_errmsg(d->db.db()));
+        const QString f = Meldung(d->db.db());
         d->db.ausfuehren(eigene ? u"ROLLBACK"_s : u"ROLLBACK TO zeile; RELEASE zeile"_s);
         return d->fehlschlag(f);
     };
@@ -272,7 +272,7 @@ bool TTable::Delete()
                 u"DELETE FROM "_s + QLatin1StringView(kInnereTabelle) + u" WHERE rowid = ?"_s);
     a.binden(1, d->rowid);
     if (!a.gueltig() || a.schritt() != SQLITE_DONE)
-        return d->fehlschlag(QString::fromUtf8(sqlite3_errmsg(d->db.db())));
+        return d->fehlschlag(Meldung(d->db.db()));
     if (d->suchen(d->nachPosition(true), d->positionsWerte(), true)) {
         d->eof = d->bof = false;
         return true;

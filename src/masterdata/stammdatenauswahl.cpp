@@ -137,10 +137,11 @@ bool StammdatenComboBoxBefuellen(Stammart art, const QString& stammdatenVerzeich
                                  AuswahlListen& listen)
 {
     TTable t(stammdatenVerzeichnis, TabellenDatei(art));
+    const QString nichtGelesen =
+        art == Stammart::Patient ? u"Patientendatei konnte nicht ausgelesen werden."_s
+                                 : u"Datei mit den Aerztepraxen konnte nicht ausgelesen werden."_s;
     if (!t.Open()) {
-        FehlerMeldung(art == Stammart::Patient
-                          ? u"Patientendatei konnte nicht ausgelesen werden."_s
-                          : u"Datei mit den Aerztepraxen konnte nicht ausgelesen werden."_s);
+        FehlerMeldung(nichtGelesen + u"\r\n"_s + FehlerZeile(t));
         return false;
     }
     AuswahlListen neu;
@@ -163,6 +164,11 @@ bool StammdatenComboBoxBefuellen(Stammart art, const QString& stammdatenVerzeich
             anzeigen << anzeige;
         }
         nummerNachtragen(t, art);
+    }
+    // A walk broken off by a damaged page must not pass for the whole list.
+    if (t.Lesefehler()) {
+        FehlerMeldung(nichtGelesen + u"\r\n"_s + FehlerZeile(t));
+        return false;
     }
     t.Close();
 

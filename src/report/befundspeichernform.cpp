@@ -218,6 +218,8 @@ std::optional<QString> TBefundSpeichernForm::FreieBeschreibung(const QString& be
     QSet<QString> vergeben;
     for (tabelle.First(); !tabelle.Eof(); tabelle.Next())
         vergeben.insert(tabelle.AlsText(u"Beschreibung"_s).toCaseFolded());
+    if (tabelle.Lesefehler())
+        return std::nullopt;
     tabelle.Close();
     QString kandidat;
     for (int n = 1; n <= HoechsteNummer; ++n) {

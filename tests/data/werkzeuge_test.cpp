@@ -4,6 +4,7 @@
 #include "tempverzeichnis.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -35,6 +36,65 @@ Lauf Starten(const QString& programm, const QStringList& argumente)
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(Werkzeuge, TamuSqlRefusesASecondStatementAndQuotesOnlyTheUsersText)
+{
+    tamu::test::TempVerzeichnis dir;
+    ASSERT_EQ(Starten(u"tamu-gen"_s, {dir.pfad(), u"--patients"_s, u"5"_s}).status, 0);
+    const QString vorher =
+        Starten(u"tamu-sql"_s, {dir.pfad(), u"select * from \"Patienten.DB\""_s}).aus;
+
+    Lauf l = Starten(
+        u"tamu-sql"_s,
+        {dir.pfad(), u"update \"Patienten.DB\" set Ort = 'X'; delete from \"Patienten.DB\""_s});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_TRUE(l.aus.isEmpty());
+    EXPECT_EQ(l.fehler, u"Die Anweisung konnte nicht ausgeführt werden: Es kann nur eine Anweisung "
+                        "auf einmal ausgeführt werden; nach dem \";\" folgt weiterer Text.\n"_s);
+    EXPECT_EQ(Starten(u"tamu-sql"_s, {dir.pfad(), u"select * from \"Patienten.DB\""_s}).aus,
+              vorher);
+    // One statement with its semicolon is fine.
+    l = Starten(u"tamu-sql"_s, {dir.pfad(), u"update \"Patienten.DB\" set Ort = 'X';"_s});
+    EXPECT_EQ(l.aus, u"Geänderte Zeilen: 5\n"_s) << l.fehler.toStdString();
+
+    const struct {
+        const char* sql;
+        QString fehler;
+    } faelle[] = {
+        // The program adds a sort order, a row order and quotes of its own.
+        {"select * from \"Patienten.DB\" order by",
+         u"Die Anweisung ist unvollständig oder fehlerhaft."_s},
+        {"select * from \"Patienten.DB\" where",
+         u"Die Anweisung ist unvollständig oder fehlerhaft."_s},
+        {"select * \"Patienten.DB\"", u"Syntaxfehler bei \"Patienten.DB\"."_s},
+        {"select Namex from \"Patienten.DB\"", u"Die Spalte \"Namex\" gibt es nicht."_s},
+    };
+    for (const auto& f : faelle) {
+        l = Starten(u"tamu-sql"_s, {dir.pfad(), QString::fromUtf8(f.sql)});
+        EXPECT_EQ(l.status, 1) << f.sql;
+        EXPECT_EQ(l.fehler, u"Die Anweisung konnte nicht ausgeführt werden: "_s + f.fehler + u'\n')
+            << f.sql;
+    }
+}
+
+TEST(Werkzeuge, HelpAndUnknownOptionsOfTheTools)
+{
+    tamu::test::TempVerzeichnis dir;
+    for (const QString& werkzeug : {u"tamu-sql"_s, u"tamu-gen"_s}) {
+        Lauf l = Starten(werkzeug, {u"--help"_s});
+        EXPECT_EQ(l.status, 0) << werkzeug.toStdString();
+        EXPECT_TRUE(l.aus.startsWith(u"Aufruf: "_s + werkzeug)) << werkzeug.toStdString();
+        l = Starten(werkzeug, {u"--gibtsnicht"_s, dir.pfad()});
+        EXPECT_EQ(l.status, 1) << werkzeug.toStdString();
+        EXPECT_TRUE(l.fehler.contains(u"Aufruf: "_s + werkzeug)) << werkzeug.toStdString();
+    }
+    Lauf l = Starten(u"tamu-gen"_s, {dir.pfad(), u"--patienten"_s, u"3"_s});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_TRUE(l.fehler.contains(u"Aufruf: tamu-gen"_s));
+    // Nothing was made, neither in the directory nor in one named after an option.
+    EXPECT_TRUE(QDir(dir.pfad()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(u"--help"_s));
 }
 
 TEST(Werkzeuge, TamuSqlRunsTheBrowserQueryOverGeneratedData)

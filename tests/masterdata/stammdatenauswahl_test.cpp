@@ -1,5 +1,6 @@
 #include "masterdata/stammdatenauswahl.h"
 
+#include "beschaedigen.h"
 #include "core/pfade.h"
 #include "data/ttable.h"
 #include "scripteddialogservice.h"
@@ -7,6 +8,7 @@
 #include "tempverzeichnis.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -45,6 +47,36 @@ protected:
     test::TempVerzeichnis tmp;
     test::ScriptedDialogService dialoge;
 };
+
+TEST_F(Stammdaten, EineBeschaedigteSeiteGibtEineMeldungStattEinerKurzenListe)
+{
+    {
+        TTable t(tmp.pfad(), u"Patienten.DB"_s);
+        ASSERT_TRUE(t.Open());
+        ASSERT_TRUE(t.StartTransaction());
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_TRUE(t.Append());
+            t.SetzeText(u"Name"_s, u"Patient %1 mit einem langen Namen"_s.arg(i));
+            t.SetzeText(u"Strasse"_s, u"Eine recht lange Strasse mit Hausnummer %1"_s.arg(i));
+            t.SetzeText(u"PatientenNummer"_s, QString::number(i));
+            ASSERT_TRUE(t.Post());
+        }
+        ASSERT_TRUE(t.Commit());
+    }
+    const QString datei = DateiImVerzeichnis(tmp.pfad(), u"Patienten.DB"_s);
+    ASSERT_TRUE(test::SeiteBeschaedigen(datei));
+
+    QComboBox nummer;
+    nummer.setEditable(true);
+    QComboBox anzeige;
+    AuswahlListen listen;
+    EXPECT_FALSE(
+        StammdatenComboBoxBefuellen(Stammart::Patient, tmp.pfad(), &nummer, &anzeige, listen));
+    EXPECT_EQ(dialoge.texte(),
+              QStringList{u"Patientendatei konnte nicht ausgelesen werden.\r\n\"%1\": Die Datei "
+                          "ist beschädigt."_s.arg(QDir::toNativeSeparators(datei))});
+    EXPECT_TRUE(listen.AnzeigeListe.isEmpty());
+}
 
 TEST_F(Stammdaten, PatientenbeschreibungUndNummernnachtrag)
 {
@@ -124,7 +156,8 @@ TEST_F(Stammdaten, UnlesbareTabelleBehaeltDieListen)
     EXPECT_FALSE(
         StammdatenComboBoxBefuellen(Stammart::Arzt, tmp.pfad(), &nummer, &anzeige, listen));
     EXPECT_EQ(dialoge.texte(),
-              QStringList{u"Datei mit den Aerztepraxen konnte nicht ausgelesen werden."_s});
+              QStringList{u"Datei mit den Aerztepraxen konnte nicht ausgelesen werden.\r\nDie "
+                          "Datei \"%1\" existiert nicht."_s.arg(tmp.datei(u"Aerzte.DB"_s))});
     EXPECT_EQ(listen.IDListe, QStringList{u"x"_s});
     EXPECT_EQ(anzeige.itemText(0), u"vorher"_s);
 }
