@@ -179,6 +179,14 @@ QString TOptionsForm::parameterDatei() const
     return kontext_.verzeichnisse ? kontext_.verzeichnisse->ParameterDatei : QString();
 }
 
+void TOptionsForm::setKontext(OptionsKontext kontext)
+{
+    kontext_ = std::move(kontext);
+    const int seite =
+        TextZuZahl(ParameterLesen(parameterDatei(), u"LetztesOptionsTabsheet"_s).value_or(u"0"_s));
+    PageControl1->setCurrentIndex(seite >= 0 && seite < PageControl1->count() ? seite : 0);
+}
+
 void TOptionsForm::SeiteZeigen(int seite)
 {
     startSeite_ = seite;
@@ -247,16 +255,11 @@ void TOptionsForm::showEvent(QShowEvent* ereignis)
     QDialog::showEvent(ereignis);
     if (ereignis->spontaneous())
         return;
-    // The page of the last run at the first showing; later the page stays as
-    // it was left or as a caller chose it (the print warning, the backup).
-    int seite = startSeite_;
+    // The page stays as it was left or as a caller chose it (the print
+    // warning, the backup).
+    if (startSeite_ >= 0 && startSeite_ < PageControl1->count())
+        PageControl1->setCurrentIndex(startSeite_);
     startSeite_ = -1;
-    if (seite < 0 && ersteAnzeige_)
-        seite = TextZuZahl(
-            ParameterLesen(parameterDatei(), u"LetztesOptionsTabsheet"_s).value_or(u"0"_s));
-    ersteAnzeige_ = false;
-    if (seite >= 0)
-        PageControl1->setCurrentIndex(seite < PageControl1->count() ? seite : 0);
     // Loaded when the window opens, not when it becomes active again after
     // one of its own dialogs: that would throw away what was typed.
     ParameterLaden();

@@ -50,7 +50,8 @@ public:
     explicit TOptionsForm(QWidget* parent = nullptr);
     ~TOptionsForm() override;
 
-    void setKontext(OptionsKontext kontext) { kontext_ = std::move(kontext); }
+    // Also brings the page of the last run to the front, as at creation.
+    void setKontext(OptionsKontext kontext);
     // Shows that page of PageControl1 when the window opens next.
     void SeiteZeigen(int seite);
 
@@ -121,7 +122,6 @@ private:
     bool laden_ = false;
     bool imVerlassen_ = false;
     int startSeite_ = -1;
-    bool ersteAnzeige_ = true;
 };
 
 } // namespace tamu

@@ -37,6 +37,12 @@ protected:
         ParameterSchreiben(verz.ParameterDatei, u"SavecopyVerz"_s, tmp.datei(u"Sicherung/"_s));
         Laufzeitparameter p;
         ParameterAusParameterDateiLesen(verz, p, {});
+        kontextSetzen();
+    }
+
+    // As the main window does it once after creating the window.
+    void kontextSetzen()
+    {
         OptionsKontext k;
         k.verzeichnisse = &verz;
         k.parameterNeuLesen = [this] { ++neuGelesen; };
@@ -344,6 +350,7 @@ TEST_F(Optionen, SchliessenNachDenEigenenDialogen)
 TEST_F(Optionen, NichtLesbareSeiteGibtDieErste)
 {
     schreibe(u"LetztesOptionsTabsheet"_s, u"x"_s);
+    kontextSetzen();
     zeigen();
     EXPECT_EQ(el<QTabWidget>(u"PageControl1"_s)->currentIndex(), 0);
 }
@@ -351,6 +358,7 @@ TEST_F(Optionen, NichtLesbareSeiteGibtDieErste)
 TEST_F(Optionen, SeiteDesLetztenMalsUndUnbrauchbareWerte)
 {
     schreibe(u"LetztesOptionsTabsheet"_s, u"4"_s);
+    kontextSetzen();
     schreibe(u"Schriftfarbe"_s, u"rot"_s);
     zeigen();
     auto* seiten = el<QTabWidget>(u"PageControl1"_s);
@@ -370,6 +378,27 @@ TEST_F(Optionen, SeiteDesLetztenMalsUndUnbrauchbareWerte)
     seiten->setCurrentWidget(el(u"TabSheet1_3"_s));
     zeigen();
     EXPECT_EQ(seiten->currentIndex(), 3);
+}
+
+TEST_F(Optionen, LeereAbsenderzeileEntstehtBeimBetreten)
+{
+    zeigen();
+    auto* absender = el<QLineEdit>(u"AbsenderImAdressfensterEdit"_s);
+    absender->clear();
+    el<QLineEdit>(u"PraxisNameEdit"_s)->setText(u"Praxis Sonne"_s);
+    el<QLineEdit>(u"PraxisStrasseEdit"_s)->setText(u"Weg 1"_s);
+    el<QLineEdit>(u"PraxisOrtEdit"_s)->setText(u"12345 Ort"_s);
+    QFocusEvent hinein(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(absender, &hinein);
+    EXPECT_EQ(absender->text(), u"Abs.: Praxis Sonne, Weg 1, 12345 Ort"_s);
+    EXPECT_EQ(lies(u"AbsenderImAdressfensterText"_s), absender->text());
+    EXPECT_EQ(lies(u"PraxisName"_s), u"Praxis Sonne"_s);
+    EXPECT_EQ(neuGelesen, 1);
+    EXPECT_TRUE(ok()->isEnabled());
+    // a filled line stays as the user wrote it
+    absender->setText(u"Abs.: anders"_s);
+    QApplication::sendEvent(absender, &hinein);
+    EXPECT_EQ(absender->text(), u"Abs.: anders"_s);
 }
 
 } // namespace
