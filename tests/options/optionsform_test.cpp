@@ -401,5 +401,35 @@ TEST_F(Optionen, LeereAbsenderzeileEntstehtBeimBetreten)
     EXPECT_EQ(absender->text(), u"Abs.: anders"_s);
 }
 
+// Saving writes the dialog's keys once each and leaves every other key as
+// it was.
+TEST_F(Optionen, SpeichernLaesstFremdeSchluesselInRuhe)
+{
+    schreibe(u"F14DruckWarnungNichtMehrZeigen"_s, u"1"_s);
+    schreibe(u"WindowWidth"_s, u"1111"_s);
+    zeigen();
+    el<QLineEdit>(u"LogopaedeNameEdit"_s)->setText(u"A. Muster"_s);
+    ASSERT_TRUE(form.Speichern());
+    EXPECT_EQ(lies(u"F14DruckWarnungNichtMehrZeigen"_s), u"1"_s);
+    EXPECT_EQ(lies(u"WindowWidth"_s), u"1111"_s);
+    EXPECT_EQ(lies(u"Logopaede"_s), u"A. Muster"_s);
+
+    QFile datei(verz.ParameterDatei);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QStringList namen;
+    for (const QByteArray& zeile : datei.readAll().split('\n')) {
+        const qsizetype gleich = zeile.indexOf('=');
+        if (gleich > 0)
+            namen << QString::fromLatin1(zeile.left(gleich)).toLower();
+    }
+    QStringList einmal = namen;
+    einmal.removeDuplicates();
+    EXPECT_EQ(namen.size(), einmal.size());
+    for (const QString& key :
+         {u"praxisname"_s, u"f14generierenvordruckschriftfarbe"_s, u"nichtdruckbarrandunten"_s,
+          u"f14stempelfelddrucken"_s, u"savecopyintervall"_s, u"mitworddrucken"_s})
+        EXPECT_TRUE(namen.contains(key)) << key.toStdString();
+}
+
 } // namespace
 } // namespace tamu
