@@ -30,6 +30,7 @@
 #include "report/befundkontext.h"
 #include "report/komponentenbeschriftung.h"
 #include "text/fachbegriffebearbeitenform.h"
+#include "word/wordvorlagen.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -532,11 +533,13 @@ void TMainForm::handlerVerbinden()
     verbinde("RenkoAction", [this] { fensterZeigen("RenkoForm"); });
     verbinde("FragenAnregungenAction", [this] { fensterZeigen("FragenAnregungenForm"); });
     verbinde("VoreinstellungenAction", [this] { OptionenZeigen(-1); });
-    // Printing and documents come with later versions; until then their
-    // commands say so instead of doing nothing.
-    for (const char* name :
-         {"BefundDruckenAction", "BefundWordDateiOeffnenAction", "BefundInWordNeuGenerierenAction"})
-        verbinde(name, [] { NochNichtVerfuegbar(); });
+    // Printing comes with a later version; until then its command says so
+    // instead of doing nothing.
+    verbinde("BefundDruckenAction", [] { NochNichtVerfuegbar(); });
+    verbinde("BefundWordDateiOeffnenAction",
+             [this] { BefundWordDateiOeffnenActionExecute(false); });
+    verbinde("BefundInWordNeuGenerierenAction",
+             [this] { BefundWordDateiOeffnenActionExecute(true); });
     const auto austausch = [this](const QString& modus, Stammart art) {
         auto* form = fenster_ ? fenster_->finde<TStDatenExportForm>() : nullptr;
         if (!form)
@@ -655,6 +658,9 @@ void TMainForm::ParameterAusParameterDateiLesen()
     ParameterLeseSchritte schritte;
     schritte.tabellenBereitstellen = [this](const QString& stammdaten) {
         TabellenBereitstellen(stammdaten, verz_.StandardStammdatenVerzeichnis);
+    };
+    schritte.vorlageWiederherstellen = [this](const QString& vorlage) {
+        WordVorlagenDateiWiederHerstellen(verz_.ProgrammVerzeichnis, vorlage, false);
     };
     schritte.seitenwechsel = [this] { formular_->F14PageControlChange(); };
     schritte.wordAktionenSetzen = [this](bool mitWord) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/einstellungen.h"
+#include "word/wordkontext.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -54,6 +55,8 @@ public:
     const Programmverzeichnisse& verzeichnisse() const { return verz_; }
     const Laufzeitparameter& parameter() const { return param_; }
     BefundKontext befundKontext();
+    // Directories, settings and the word processor for the report documents.
+    WordKontext wordKontext() const;
     StammdatenKontext stammdatenKontext();
     SicherungsKontext sicherungsKontext();
 
@@ -96,6 +99,13 @@ public:
     // backup was written.
     using DatenSichernFunktion = std::function<bool(const QString&, const QString&)>;
     void setDatenSichern(DatenSichernFunktion f) { datenSichern_ = std::move(f); }
+
+    // The report's document in the word processor (Ctrl+B), or generated
+    // anew.
+    void BefundWordDateiOeffnenActionExecute(bool neuGenerieren);
+    // Starts the word processor; LibreOffice with the program's own profile
+    // unless set otherwise.
+    void setWordStarter(WordStarter f) { wordStarter_ = std::move(f); }
 
     // Widgets of the frame, by their names in the window.
     QToolBar* ToolBar1 = nullptr;
@@ -166,6 +176,7 @@ private:
     bool gezeigt_ = false;
     bool arztFokusFaellig_ = false;
     DatenSichernFunktion datenSichern_;
+    WordStarter wordStarter_;
     std::function<void()> nachErstemBild_;
     QMetaObject::Connection fokusVerbindung_;
 };

@@ -17,6 +17,7 @@
 #include "report/befundoeffnenform.h"
 #include "report/befundspeichernform.h"
 #include "report/steuerelementkatalog.h"
+#include "word/wordbericht.h"
 
 #include <QAction>
 #include <QApplication>
@@ -439,7 +440,9 @@ BefundKontext TMainForm::befundKontext()
     k.befundLaden = [this](const QString& id) { return BefundLaden(id); };
     k.befundLoeschen = [this](const QString& id) { return BefundLoeschen(id); };
     k.wordAktiv = [this] { return BefundWordDateiOeffnenAction->isEnabled(); };
-    k.wordDateiOeffnen = [](const QString&) { NochNichtVerfuegbar(); };
+    k.wordDateiOeffnen = [this](const QString& id) {
+        BefundWordDateiOeffen(wordKontext(), id, false, false);
+    };
     return k;
 }
 

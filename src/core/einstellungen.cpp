@@ -198,7 +198,9 @@ void ParameterAusParameterDateiLesen(const Programmverzeichnisse& v, Laufzeitpar
 
     const auto vorlage = ini.lesen(u"WordVorlagenDatei"_s);
     if (fehlt(vorlage)) {
-        p.WordVorlagenDatei = p.VorlagenBasisName;
+        // The first delivered template, so that a first start can generate
+        // documents at once.
+        p.WordVorlagenDatei = p.VorlagenBasisName + u"1.doc"_s;
         ini.schreiben(u"WordVorlagenDatei"_s, p.WordVorlagenDatei);
     } else {
         p.WordVorlagenDatei = *vorlage;

@@ -1,5 +1,6 @@
 #include "app/anwendungsfenster.h"
 #include "app/mainform.h"
+#include "aufzeichnendesword.h"
 #include "core/datum.h"
 #include "core/pfade.h"
 #include "data/ttable.h"
@@ -306,6 +307,40 @@ TEST_F(Lebenszyklus, LoeschenMitUndOhneWordDokument)
     TTable t(stammdaten(), u"Befunde.DB"_s);
     ASSERT_TRUE(t.Open());
     EXPECT_EQ(t.RecordCount(), 0);
+}
+
+TEST_F(Lebenszyklus, WordBerichtErstNachDemSpeichern)
+{
+    const QString vorlage = test::StandardPrgDatenVerzeichnis() + u"Vorlage1.doc"_s;
+    if (!QFile::exists(vorlage))
+        GTEST_SKIP() << "built without LibreOffice: no delivered template";
+    ASSERT_TRUE(QFile::copy(vorlage, form->parameter().WordVorlagenDatei));
+    test::AufzeichnendesWord::Protokoll word;
+    form->setWordStarter(test::AufzeichnendesWord::starter(word));
+    // Word switched on, the findings page shown.
+    f().F14PageControl()->setCurrentIndex(1);
+    form->BefundWordDateiOeffnenAction->setVisible(true);
+    form->BefundWordDateiOeffnenAction->setEnabled(true);
+    waehle(u"7"_s, u"100"_s);
+
+    // Declining to save leaves changes that the document cannot show.
+    dialoge.antworte(Antwort::Nein);
+    form->aktion("BefundWordDateiOeffnenAction")->trigger();
+    EXPECT_EQ(dialoge.texte().value(1), u"Zum Öffnen/Erstellen des Befundberichts müssen "
+                                        "zunächst die Änderungen gespeichert werden."_s);
+    EXPECT_EQ(word.starts, 0);
+
+    dialoge.antworte(Antwort::Ja);
+    form->aktion("BefundWordDateiOeffnenAction")->trigger();
+    const QString id = form->AktuelleBefundID;
+    ASSERT_FALSE(id.isEmpty());
+    const QString dokument = form->parameter().WordVerzeichnis + u"Bef"_s + id + u".doc"_s;
+    EXPECT_TRUE(word.aufrufe.contains(u"oeffnen "_s + dokument));
+    EXPECT_TRUE(QFile::exists(dokument));
+    TTable t(stammdaten(), u"Befunde.DB"_s);
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.Locate(u"BefundID"_s, id));
+    EXPECT_TRUE(t.AlsBoolean(u"WordDateiIstAktuell"_s));
 }
 
 TEST_F(Lebenszyklus, GescheitertesSpeichernBehaeltDasFormular)

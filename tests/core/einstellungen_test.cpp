@@ -49,7 +49,7 @@ TEST_F(Einstellungen, ErsterStartSchreibtAlleStandardwerteInIhrerReihenfolge)
 
     EXPECT_EQ(p.StammdatenVerzeichnis, v.StandardStammdatenVerzeichnis);
     EXPECT_EQ(p.WordVerzeichnis, v.StandardWordVerzeichnis);
-    EXPECT_EQ(p.WordVorlagenDatei, v.PrgDatenVerzeichnis + u"Vorlage"_s);
+    EXPECT_EQ(p.WordVorlagenDatei, v.PrgDatenVerzeichnis + u"Vorlage1.doc"_s);
     EXPECT_EQ(p.StandardBriefanrede, u"Sehr geehrter Herr "_s);
     EXPECT_EQ(lies(u"BriefanredeText"_s), u"vielen Dank für die Überweisung des Patienten."_s);
     EXPECT_EQ(lies(u"F14GenerierenVordruckSchriftfarbe"_s), u"8421631"_s);
