@@ -1,9 +1,9 @@
 // The options dialog as the main window opens it and what it lends it.
 #include "app/anwendungsfenster.h"
 #include "app/mainform.h"
-#include "app/textdialog.h"
 #include "options/optionsform.h"
 #include "text/fachbegriffebearbeitenform.h"
+#include "word/wordbericht.h"
 #include "word/wordvorlagen.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,12 +30,12 @@ void TMainForm::OptionenVerbinden()
         QDialog* positionen = fenster_->dialog(u"PositionenInFormular14Form"_s);
         return positionen && positionen->exec() == QDialog::Accepted;
     };
+    k.vorlageOeffnen = [this](const QString& datei) {
+        WordDateiOeffnenOderDrucken(wordKontext(), datei, false);
+    };
     k.vorlageWiederherstellen = [this](const QString& datei) {
         WordVorlagenDateiWiederHerstellen(verz_.ProgrammVerzeichnis, datei, true);
     };
-    // Opening a template needs the main window's word processor, which its
-    // report commands do not offer yet.
-    k.vorlageOeffnen = [](const QString&) { NochNichtVerfuegbar(); };
     optionen->setKontext(std::move(k));
 }
 
