@@ -270,7 +270,7 @@ ParadoxErgebnis ParadoxZeilenLesen(const ParadoxKopf& kopf, QByteArrayView tabel
     // A block is read at most once: a damaged chain may point back.
     std::vector<bool> besucht(size_t(kopf.bloecke) + 1, false);
     ParadoxZeile werte(kopf.felder.size());
-    int block = kopf.saetze > 0 || kopf.ersterBlock > 0 ? kopf.ersterBlock : 0;
+    int block = kopf.ersterBlock;
     while (block != 0) {
         if (block < 1 || block > kopf.bloecke || besucht[size_t(block)]) {
             leser.beschaedigt(

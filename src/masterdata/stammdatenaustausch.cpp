@@ -35,6 +35,13 @@ QString NameUndVorname(const QString& name, const QString& vorname)
     return name.trimmed() + u", "_s + vorname.trimmed();
 }
 
+// A file name inside the double quotes of a statement; a quote in it is
+// doubled, so that it cannot end the name.
+QString InAnfuehrung(QString name)
+{
+    return name.replace(u'"', u"\"\""_s);
+}
+
 bool Fehler(QString* fehler, const QString& text)
 {
     if (fehler)
@@ -72,7 +79,7 @@ QuellFehler ArbeitsTabelleFuellen(Stammart art, const QString& quelle, const QSt
     TQuery pruefung(info.absolutePath());
     pruefung.setSQL((patienten ? u"Select PatientenID, Name, PatientenNummer from \""_s
                                : u"Select ArztID, Praxisname, Arztname from \""_s) +
-                    info.fileName() + u'"');
+                    InAnfuehrung(info.fileName()) + u'"');
     if (!pruefung.Open())
         return QuellFehler::Spalten;
     pruefung.Close();
@@ -80,7 +87,7 @@ QuellFehler ArbeitsTabelleFuellen(Stammart art, const QString& quelle, const QSt
     TQuery quellAbfrage;
     quellAbfrage.setVerzeichnis(info.absolutePath());
     quellAbfrage.SQL() = QStringList{
-        u"select * from \""_s + QDir::toNativeSeparators(quelle) + u'"',
+        u"select * from \""_s + InAnfuehrung(QDir::toNativeSeparators(quelle)) + u'"',
         patienten ? u"order by Name,Vorname"_s : u"order by ArztName,ArztVorname,Praxisname"_s};
     if (!quellAbfrage.Open())
         return QuellFehler::Kopie;

@@ -101,17 +101,18 @@ TEST_F(StDatenExportFormTest, ExportUndImportZwischenZweiDatenverzeichnissen)
     liste()->item(1)->setCheckState(Qt::Checked);
     liste()->item(3)->setCheckState(Qt::Checked);
     liste()->item(3)->setCheckState(Qt::Unchecked);
-    EXPECT_EQ(spalte(temp.pfad(), u"Export.db"_s,
-                     u"select Name from \"Export.db\" where ausgewaehlt"_s),
-              (QStringList{u"Müller"_s, u"Öztürk"_s}));
+    EXPECT_EQ(
+        spalte(temp.pfad(), u"Export.db"_s, u"select Name from \"Export.db\" where ausgewaehlt"_s),
+        (QStringList{u"Müller"_s, u"Öztürk"_s}));
 
-    const QString datei = ablage.datei(u"Austausch.db"_s);
+    // A quote in the name cannot end the table name of the statements.
+    const QString datei = ablage.datei(u"Austausch \"alt\".db"_s);
     dialoge.vergessen();
     dialoge.waehleDatei(datei);
     knopf(u"AusfuehrenButton"_s)->click();
     ASSERT_EQ(dialoge.texte(), QStringList{u"Es wurden 2 Patienten in die Datei \""_s +
                                            QDir::toNativeSeparators(datei) + u"\" exportiert."_s});
-    TTable exportiert(ablage.pfad(), u"Austausch.db"_s);
+    TTable exportiert(ablage.pfad(), u"Austausch \"alt\".db"_s);
     ASSERT_TRUE(exportiert.Open());
     EXPECT_EQ(exportiert.RecordCount(), 2);
     EXPECT_FALSE(exportiert.FeldVorhanden(u"ausgewaehlt"_s));
