@@ -105,9 +105,19 @@ void Binden(Anweisung& a, int index, const QVariant& wert)
     a.binden(index, wert);
 }
 
-// The indexes of the delivered table of the same name, so that a converted
-// table is as quick as a delivered one.
-void IndexeUebernehmen(Verbindung& ziel, const QString& dateiName)
+QStringList Spaltennamen(Verbindung& db)
+{
+    QStringList namen;
+    Anweisung a(db, u"PRAGMA table_info("_s + QLatin1StringView(intern::kInnereTabelle) + u')');
+    while (a.gueltig() && a.schritt() == SQLITE_ROW)
+        namen << a.text(1);
+    return namen;
+}
+
+// The delivered table of the same name gives what an old table lacks: the
+// columns this generation added (empty), and the indexes, so that a
+// converted table works and is as quick as a delivered one.
+void VorlageUebernehmen(Verbindung& ziel, const QString& dateiName)
 {
     const QString basis = QCoreApplication::applicationDirPath();
     for (const QString& ordner : {u"StDaten"_s, u"PrgDaten"_s}) {
@@ -117,11 +127,25 @@ void IndexeUebernehmen(Verbindung& ziel, const QString& dateiName)
         Verbindung v;
         if (!v.oeffnen(vorlage))
             continue;
+        const QStringList vorhanden = Spaltennamen(ziel);
+        QStringList neu;
+        {
+            Anweisung a(v,
+                        u"PRAGMA table_info("_s + QLatin1StringView(intern::kInnereTabelle) + u')');
+            while (a.gueltig() && a.schritt() == SQLITE_ROW) {
+                const QString name = a.text(1);
+                // A key cannot be added to a filled table.
+                if (!vorhanden.contains(name, Qt::CaseInsensitive) && a.text(5) == u"0"_s)
+                    neu << SqlName(name) + u' ' + a.text(2);
+            }
+        }
+        for (const QString& spalte : std::as_const(neu))
+            ziel.ausfuehren(u"ALTER TABLE "_s + QLatin1StringView(intern::kInnereTabelle) +
+                            u" ADD COLUMN "_s + spalte);
         Anweisung a(v, u"SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"_s);
         QStringList indexe;
         while (a.gueltig() && a.schritt() == SQLITE_ROW)
             indexe << a.text(0);
-        // An index over a column the old table lacks is left out.
         for (const QString& sql : std::as_const(indexe))
             ziel.ausfuehren(sql);
         return;
@@ -189,7 +213,7 @@ bool Schreiben(const ParadoxDateien& dateien, const QString& vorlage, int seite,
             return Fehlschlag(fehler, db.fehler());
         }
     }
-    IndexeUebernehmen(db, vorlage);
+    VorlageUebernehmen(db, vorlage);
     if (!db.ausfuehren(u"COMMIT"_s)) {
         db.ausfuehren(u"ROLLBACK"_s);
         return Fehlschlag(fehler, db.fehler());

@@ -73,6 +73,9 @@ TEST_F(ParadoxUebernahmeTest, DerProgrammstartUebernimmtAlleTabellenMitJedemWert
     EXPECT_EQ(befunde.feldArt(u"BefundID"_s), FeldArt::AutoInc);
     EXPECT_EQ(befunde.feldArt(u"DyslalieCheckBox"_s), FeldArt::Boolean);
     EXPECT_EQ(befunde.feldArt(u"BemerkungenMemo"_s), FeldArt::Memo);
+    // Columns of this generation that the old table lacked are there, empty.
+    EXPECT_EQ(befunde.feldArt(u"F14PrognoseMemo"_s), FeldArt::Memo);
+    EXPECT_EQ(befunde.feldArt(u"SprachStCheckBox"_s), FeldArt::Boolean);
     const auto& erwartet = test::AlteBefunde();
     ASSERT_EQ(befunde.RecordCount(), int(erwartet.size()));
     befunde.First();
@@ -95,6 +98,7 @@ TEST_F(ParadoxUebernahmeTest, DerProgrammstartUebernimmtAlleTabellenMitJedemWert
     ASSERT_TRUE(patienten.Open());
     ASSERT_TRUE(patienten.Append());
     patienten.SetzeText(u"Name"_s, u"Neu"_s);
+    EXPECT_TRUE(patienten.SetzeText(u"Telefonnummer1"_s, u"0221 1"_s));
     ASSERT_TRUE(patienten.Post());
     EXPECT_EQ(patienten.AlsInteger(u"PatientenID"_s), test::kPatientenAutoWert + 1);
     patienten.Close();
