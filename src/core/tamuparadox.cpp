@@ -69,6 +69,10 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const QString aufruf = u"Aufruf: tamu-paradox info DATEI.DB [--codepage N]\n"
                            "        tamu-paradox dump DATEI.DB [--codepage N]"_s;
+    if (args.contains(u"--help"_s) || args.contains(u"-h"_s)) {
+        Schreiben(stdout, aufruf + u'\n');
+        return 0;
+    }
     if (args.size() != 3 && !(args.size() == 5 && args[3] == u"--codepage"_s))
         return Fehler(aufruf);
     const QString befehl = args[1];

@@ -80,6 +80,9 @@ TEST(TamuParadox, BeschaedigteUndFalscheDateienGebenFehlerstatus)
 
     EXPECT_EQ(Werkzeug({u"info"_s, v.datei(u"fehlt.DB"_s)}).status, 1);
     EXPECT_EQ(Werkzeug({u"dump"_s}).status, 1);
+    const Lauf hilfe = Werkzeug({u"--help"_s});
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_TRUE(hilfe.aus.startsWith(u"Aufruf: tamu-paradox info"_s));
     const Lauf seite = Werkzeug({u"dump"_s, v.datei(u"Typen.DB"_s), u"--codepage"_s, u"852"_s});
     EXPECT_EQ(seite.status, 1);
     EXPECT_TRUE(seite.fehler.contains(u"Codepage"_s));
