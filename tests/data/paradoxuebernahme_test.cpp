@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -160,6 +161,48 @@ TEST_F(ParadoxUebernahmeTest, FehlendeMemodateiVerhindertDieUebernahme)
     ASSERT_FALSE(dialoge.meldungen().isEmpty());
     EXPECT_TRUE(dialoge.meldungen().back().text.contains(u"Memodatei"_s));
     EXPECT_FALSE(IstSqliteDatei(v.datei(u"Befunde.DB"_s)));
+}
+
+TEST_F(ParadoxUebernahmeTest, VerfaelschteKopienWerdenGanzOderGarNichtUebernommen)
+{
+    const QByteArray tabelle = Inhalt(v.datei(u"Befunde.DB"_s));
+    const QByteArray memos = Inhalt(v.datei(u"Befunde.MB"_s));
+    QRandomGenerator zufall(815);
+    int uebernommen = 0;
+    for (int runde = 0; runde < 30; ++runde) {
+        QByteArray t = tabelle;
+        QByteArray m = memos;
+        for (int s = 0; s < 4; ++s) {
+            // The header and the one data block of the table, or the memos.
+            QByteArray& ziel = zufall.bounded(3) == 0 ? m : t;
+            const int bereich = &ziel == &t ? 0x1000 : int(ziel.size());
+            ziel[qsizetype(zufall.bounded(bereich))] = char(zufall.bounded(256));
+        }
+        for (const auto& [name, bytes] :
+             {std::pair{u"Kopie.DB"_s, t}, std::pair{u"Kopie.MB"_s, m}}) {
+            QFile f(v.datei(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        QString fehler;
+        qint64 zeilen = -1;
+        const QString ziel = v.datei(u"kopie.db.neu"_s);
+        if (ParadoxTabelleUmwandeln(v.datei(u"Kopie.DB"_s), ziel, &fehler, &zeilen)) {
+            ++uebernommen;
+            EXPECT_EQ(zeilen, 4);
+            TTable neu(v.pfad(), u"kopie.db.neu"_s);
+            ASSERT_TRUE(neu.Open());
+            EXPECT_EQ(neu.RecordCount(), 4);
+            neu.Close();
+            QFile::remove(ziel);
+        } else {
+            EXPECT_FALSE(fehler.isEmpty());
+            EXPECT_FALSE(QFile::exists(ziel));
+        }
+    }
+    // Most single changes hit bytes nobody reads; some must be caught.
+    EXPECT_GT(uebernommen, 0);
+    EXPECT_LT(uebernommen, 30);
 }
 
 TEST_F(ParadoxUebernahmeTest, UnbekannteCodeseiteWirdNichtGeraten)
