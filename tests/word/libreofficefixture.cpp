@@ -77,10 +77,10 @@ QString LibreOfficeTest::pdfText(const QString& datei)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-int LibreOfficeTest::laufendeInstanzen()
+int LibreOfficeTest::laufendeInstanzen(const LibreOfficeEinstellungen& e)
 {
     QProcess p;
-    p.start(u"pgrep"_s, {u"-f"_s, u"-c"_s, einstellungen().profilVerzeichnis});
+    p.start(u"pgrep"_s, {u"-f"_s, u"-c"_s, e.profilVerzeichnis + u"$"_s});
     p.waitForFinished(5000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
 }

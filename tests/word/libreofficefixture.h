@@ -27,8 +27,8 @@ protected:
     static QString alsText(const QString& dokument) { return alsText(QStringList{dokument})[0]; }
     // The text of a PDF file.
     static QString pdfText(const QString& datei);
-    // soffice processes still running with the test profile.
-    static int laufendeInstanzen();
+    // soffice processes still running with the profile.
+    static int laufendeInstanzen(const LibreOfficeEinstellungen& e = einstellungen());
 
 private:
     static std::unique_ptr<QTemporaryDir> verzeichnis_;

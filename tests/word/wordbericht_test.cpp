@@ -1,5 +1,6 @@
 #include "berichtfixture.h"
 
+#include "core/pfade.h"
 #include "data/ttable.h"
 #include "text/befundprosa.h"
 #include "word/wordbericht.h"
@@ -140,6 +141,60 @@ TEST_F(WordDateiGenerierenTest, FillsEveryBookmarkWhileEarlierDocumentsStayOpen)
                        "vielen Dank für die Überweisung des Patienten."_s);
     enthaelt(texte[2],
              u"Befund\n"_s + symptome + u"\nstottert leicht\n\nMit freundlichen Grüßen"_s);
+}
+
+TEST_F(WordDateiGenerierenTest, EveryDeliveredTemplateTakesTheReport)
+{
+    const QString patientin = patientAnlegen({{u"Name", u"Muster"_s},
+                                              {u"VorName", u"Erika"_s},
+                                              {u"Geschlecht", u"W"_s},
+                                              {u"Geburtstag", u"01.02.2015"_s}});
+    const QString id = befundAnlegen({{u"PatientenID", patientin},
+                                      {u"BefundIDmanuell", u"21"_s},
+                                      {u"Therapiebeginn", u"01.09.2026"_s}});
+    QStringList dokumente;
+    for (int n = 2; n <= 3; ++n) {
+        WordKontext k = kontext();
+        k.wordVorlagenDatei = vorlage(n);
+        dokumente << dir_.pfad() + u"Vorlage%1-Bericht.doc"_s.arg(n);
+        EXPECT_TRUE(WordDateiGenerieren(k, id, dokumente.last(), WordAusgabe::NurSpeichern));
+    }
+    EXPECT_TRUE(dialoge_.texte().isEmpty());
+    EXPECT_FALSE(istAktuell(id)); // those are not the report's document
+    const QStringList texte = alsText(dokumente);
+    // The compact template keeps the patient in table cells.
+    EXPECT_TRUE(texte[0].contains(u"Patientin\tErika Muster"_s) ||
+                texte[0].contains(u"Patientin\nErika Muster"_s))
+        << texte[0].toStdString();
+    EXPECT_TRUE(texte[1].contains(u"Patientin: Erika Muster, geb. 01.02.2015, in Behandlung seit "
+                                  "01.09.2026"_s))
+        << texte[1].toStdString();
+    for (const QString& text : texte) {
+        EXPECT_TRUE(text.contains(u"der Patientin"_s));
+        EXPECT_FALSE(text.contains(u"Bemerkung"_s)) << text.toStdString();
+    }
+}
+
+TEST_F(WordDateiGenerierenTest, PrintingGoesThroughLibreOfficeAndEndsIt)
+{
+    LibreOfficeEinstellungen e = einstellungen();
+    e.profilVerzeichnis += u"-druck"_s;
+    e.druckDatei = dir_.pfad() + u"bericht.pdf"_s;
+    const QString patientin = patientAnlegen({{u"Name", u"Muster"_s}, {u"VorName", u"Erika"_s}});
+    const QString id = befundAnlegen({{u"PatientenID", patientin}, {u"BefundIDmanuell", u"22"_s}});
+
+    BefundWordDateiOeffen(kontext(e), id, true, false);
+    EXPECT_TRUE(dialoge_.texte().isEmpty()) << dialoge_.texte().join(u'|').toStdString();
+    EXPECT_TRUE(istAktuell(id));
+    EXPECT_TRUE(pdfText(e.druckDatei).contains(u"Erika Muster"_s));
+    EXPECT_EQ(laufendeInstanzen(e), 0);
+
+    // Current now: printed as it is, without a question.
+    QFile::remove(e.druckDatei);
+    BefundWordDateiOeffen(kontext(e), id, true, false);
+    EXPECT_TRUE(dialoge_.texte().isEmpty());
+    EXPECT_TRUE(pdfText(e.druckDatei).contains(u"Erika Muster"_s));
+    EXPECT_EQ(laufendeInstanzen(e), 0);
 }
 
 TEST_F(WordDateiGenerierenTest, AMissingTemplateLeavesTheOlderDocumentAsItWas)
