@@ -1,6 +1,7 @@
 #include "app/anwendungsfenster.h"
 
 #include "app/fragenanregungenform.h"
+#include "app/hilfeform.h"
 #include "app/mainform.h"
 #include "app/renkoform.h"
 #include "blocks/f14eintraegeauswahlform.h"
@@ -82,6 +83,7 @@ void WeitereFensterAnlegen(Anwendungsfenster& fenster)
     warnung->setParameterDatei(fenster.MainForm->verzeichnisse().ParameterDatei);
     dazu(std::move(warnung));
     dazu(std::make_unique<TStDatenExportForm>());
+    dazu(std::make_unique<THilfeForm>(), false);
 
     fenster.MainForm->setFenster(&fenster);
 }

@@ -3,6 +3,9 @@
 #include "app/aktionstabelle.h"
 #include "app/anwendungsfenster.h"
 #include "app/automatischesicherung.h"
+#include "app/hilfeform.h"
+#include "app/hilfeseiten.h"
+#include "app/kontexthilfe.h"
 #include "app/kuerzelvorrang.h"
 #include "app/symbole.h"
 #include "app/textdialog.h"
@@ -37,7 +40,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -48,14 +50,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -526,10 +526,10 @@ void TMainForm::handlerVerbinden()
     verbinde("BeendenAction", [this] { BeendenActionExecute(); });
     verbinde("HilfeInhaltAction", [this] { HilfeInhaltActionExecute(); });
     verbinde("HilfeSuchenAction", [this] { HilfeSuchenActionExecute(); });
-    // F1 opens the same help file; the old help viewer's topic numbers
-    // have no counterpart in a file opened by its associated program.
-    auto* kontextHilfe = new QShortcut(QKeySequence::HelpContents, this);
-    connect(kontextHilfe, &QShortcut::activated, this, [this] { HilfeInhaltActionExecute(); });
+    // F1 opens the page of the window in front, wherever the focus is.
+    new KontextHilfe(
+        [this](const QString& fenster) { HilfeZeigen(HilfeSeiteZuFenster(fenster), false); },
+        this);
     verbinde("RenkoAction", [this] { fensterZeigen("RenkoForm"); });
     verbinde("FragenAnregungenAction", [this] { fensterZeigen("FragenAnregungenForm"); });
     verbinde("VoreinstellungenAction", [this] { OptionenZeigen(-1); });
@@ -820,16 +820,29 @@ void TMainForm::BeendenActionExecute()
 
 void TMainForm::HilfeInhaltActionExecute()
 {
-    const QString hilfe = DateiImVerzeichnis(verz_.ProgrammVerzeichnis, u"hilfe.hlp"_s);
-    if (!QFileInfo::exists(hilfe) || !QDesktopServices::openUrl(QUrl::fromLocalFile(hilfe)))
-        FehlerMeldung(u"Die Hilfedatei \""_s + hilfe + u"\" konnte nicht geöffnet werden."_s);
+    HilfeZeigen(HilfeSeiten().constFirst().datei, false);
 }
 
 void TMainForm::HilfeSuchenActionExecute()
 {
-    // There is no separate search page outside the old help viewer; the
-    // help file itself is the closest thing.
-    HilfeInhaltActionExecute();
+    HilfeZeigen(QString(), true);
+}
+
+void TMainForm::HilfeZeigen(const QString& datei, bool suchen)
+{
+    auto* hilfe = fenster_ ? fenster_->finde<THilfeForm>() : nullptr;
+    if (!hilfe)
+        return;
+    if (!datei.isEmpty())
+        hilfe->SeiteZeigen(datei);
+    if (suchen)
+        hilfe->SucheBeginnen();
+    if (hilfe->isVisible()) {
+        hilfe->raise();
+        hilfe->activateWindow();
+        return;
+    }
+    hilfe->exec();
 }
 
 void TMainForm::fensterZeigen(const char* objektName)

@@ -89,6 +89,10 @@ public:
     void AerzteComboBoxBefuellen();
     void ArztPatientButtonCaptionPruefen();
 
+    // The help window on a page (the first when empty), with the search
+    // field ready when suchen is set.
+    void HilfeZeigen(const QString& datei, bool suchen);
+
     void ParameterAusParameterDateiLesen();
     // The options dialog, on the given page (-1: the page shown last).
     void OptionenZeigen(int seite);

@@ -52,7 +52,7 @@ TEST(Anwendungsstart, HauptfensterZuerstDannDieAnderenDannDerAnzeigeschritt)
                                   u"FragenAnregungenForm"_s, u"GespMemoTexteForm"_s,
                                   u"FachBegriffeBearbeitenForm"_s, u"F14EintraegeAuswahlForm"_s,
                                   u"PositionenInFormular14Form"_s, u"MemoZeilenAnzahlForm"_s,
-                                  u"F14DruckWarnungForm"_s, u"StDatenExportForm"_s}));
+                                  u"F14DruckWarnungForm"_s, u"StDatenExportForm"_s, u"HilfeForm"_s}));
     EXPECT_EQ(fensterBeimAnzeigeschritt, namen.size());
     // Every window belongs to the main window and opens centred on it.
     for (const auto& d : fenster->dialoge) {

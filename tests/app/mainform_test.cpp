@@ -206,15 +206,6 @@ TEST_F(Hauptfenster, MenuesUndTastenkuerzel)
     EXPECT_FALSE(form.BefundWordDateiOeffnenAction->isVisible());
 }
 
-TEST_F(Hauptfenster, HilfeOhneHilfedateiMeldetDenFehler)
-{
-    auto fenster = starten();
-    fenster->MainForm->aktion("HilfeInhaltAction")->trigger();
-    ASSERT_EQ(dialoge.meldungen().size(), 1);
-    EXPECT_EQ(dialoge.meldungen()[0].art, MeldungsArt::Fehler);
-    EXPECT_TRUE(dialoge.meldungen()[0].text.contains(u"hilfe.hlp"_s));
-}
-
 // The captions come from the terms table at every settings read and when
 // the terms dialog closes.
 TEST_F(Hauptfenster, FachbegriffeBeiJedemEinstellungslesenUndNachDemDialog)
