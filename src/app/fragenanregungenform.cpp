@@ -61,11 +61,10 @@ void TFragenAnregungenForm::KopierenButtonClick()
 
 void TFragenAnregungenForm::SpeichernButtonClick()
 {
-    const auto ziel =
-        dialogService().dateiSpeichern(u"Fragen und Anregungen speichern"_s,
-                                       MitTrenner(QDir::toNativeSeparators(QDir::homePath())) +
-                                           u"Anregungen.txt"_s,
-                                       u"Textdateien (*.txt)"_s);
+    const auto ziel = dialogService().dateiSpeichern(
+        u"Fragen und Anregungen speichern"_s,
+        MitTrenner(QDir::toNativeSeparators(QDir::homePath())) + u"Anregungen.txt"_s,
+        u"Textdateien (*.txt)"_s);
     if (!ziel)
         return;
     QSaveFile datei(*ziel);

@@ -11,8 +11,8 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTextBrowser>
-#include <QUrl>
 #include <QTextCursor>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -75,7 +75,7 @@ THilfeForm::THilfeForm(QWidget* parent)
     teiler->addWidget(links);
     teiler->addWidget(browser_);
     teiler->setStretchFactor(1, 1);
-    teiler->setSizes({240, 660});
+    teiler->setSizes({290, 610});
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, this);
     knoepfe->button(QDialogButtonBox::Close)->setText(u"Schließen"_s);

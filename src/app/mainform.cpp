@@ -528,8 +528,7 @@ void TMainForm::handlerVerbinden()
     verbinde("HilfeSuchenAction", [this] { HilfeSuchenActionExecute(); });
     // F1 opens the page of the window in front, wherever the focus is.
     new KontextHilfe(
-        [this](const QString& fenster) { HilfeZeigen(HilfeSeiteZuFenster(fenster), false); },
-        this);
+        [this](const QString& fenster) { HilfeZeigen(HilfeSeiteZuFenster(fenster), false); }, this);
     verbinde("RenkoAction", [this] { fensterZeigen("RenkoForm"); });
     verbinde("FragenAnregungenAction", [this] { fensterZeigen("FragenAnregungenForm"); });
     verbinde("VoreinstellungenAction", [this] { OptionenZeigen(-1); });

@@ -26,15 +26,16 @@ QString TRenkoForm::LizenzenText()
         return u"<p><b>"_s + name + u"</b> "_s + version + u"<br>"_s + wer + u"<br>"_s + lizenz +
                u"<br><a href=\""_s + adresse + u"\">"_s + adresse + u"</a></p>"_s;
     };
-    return QString(u"<p>Tamu verwendet die folgenden Bibliotheken. Ihre Lizenzen gestatten die "
-           "Weitergabe mit diesem Programm; der vollständige Lizenztext liegt jeder Bibliothek "
-           "bei.</p>"_s) +
+    return QString(
+               u"<p>Tamu verwendet die folgenden Bibliotheken. Ihre Lizenzen gestatten die "
+               "Weitergabe mit diesem Programm; der vollständige Lizenztext liegt jeder Bibliothek "
+               "bei.</p>"_s) +
            eintrag(u"Qt"_s, QString::fromLatin1(qVersion()), u"© The Qt Company Ltd."_s,
                    u"GNU Lesser General Public License, Version 3 (LGPL-3.0)"_s,
                    u"https://www.qt.io/licensing/"_s) +
            eintrag(u"SQLite"_s, QString::fromLatin1(sqlite3_libversion()),
-                   u"D. Richard Hipp und die SQLite-Entwickler"_s,
-                   u"gemeinfrei (Public Domain)"_s, u"https://www.sqlite.org/copyright.html"_s) +
+                   u"D. Richard Hipp und die SQLite-Entwickler"_s, u"gemeinfrei (Public Domain)"_s,
+                   u"https://www.sqlite.org/copyright.html"_s) +
            eintrag(u"zlib"_s, QString::fromLatin1(zlibVersion()),
                    u"© Jean-loup Gailly und Mark Adler"_s, u"zlib-Lizenz"_s,
                    u"https://zlib.net/zlib_license.html"_s) +
@@ -56,8 +57,8 @@ TRenkoForm::TRenkoForm(QWidget* parent)
     titel->setObjectName(u"TitelLabel"_s);
     auto* version = new QLabel(u"Version "_s + Version(), this);
     version->setObjectName(u"VersionLabel"_s);
-    auto* zweck = new QLabel(
-        u"Befundberichte und Therapieberichte für logopädische Praxen."_s, this);
+    auto* zweck =
+        new QLabel(u"Befundberichte und Therapieberichte für logopädische Praxen."_s, this);
     auto* lizenzen = new QTextBrowser(this);
     lizenzen->setObjectName(u"LizenzenBrowser"_s);
     lizenzen->setOpenExternalLinks(true);

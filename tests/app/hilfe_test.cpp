@@ -128,7 +128,8 @@ TEST_F(Hilfe, InhaltUndSuche)
         h->reject();
     });
     form().aktion("HilfeSuchenAction")->trigger();
-    EXPECT_TRUE(h->treffer().contains(u"sicherung.html"_s)) << h->treffer().join(u',').toStdString();
+    EXPECT_TRUE(h->treffer().contains(u"sicherung.html"_s))
+        << h->treffer().join(u',').toStdString();
     EXPECT_EQ(h->aktuelleSeite(), h->treffer().constFirst());
     EXPECT_TRUE(h->findChild<QTextBrowser*>(u"HilfeBrowser"_s)->textCursor().hasSelection());
 
