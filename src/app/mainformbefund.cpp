@@ -439,7 +439,9 @@ BefundKontext TMainForm::befundKontext()
     k.befundNeu = [this] { aktion("BefundNeuAction")->trigger(); };
     k.befundLaden = [this](const QString& id) { return BefundLaden(id); };
     k.befundLoeschen = [this](const QString& id) { return BefundLoeschen(id); };
-    k.wordAktiv = [this] { return BefundWordDateiOeffnenAction->isEnabled(); };
+    // Not the action: the therapy page hides it, and a hidden action reports
+    // itself disabled. The browser offers Word whenever it is switched on.
+    k.wordAktiv = [this] { return param_.MitWordDrucken; };
     k.wordDateiOeffnen = [this](const QString& id) {
         BefundWordDateiOeffen(wordKontext(), id, false, false);
     };
