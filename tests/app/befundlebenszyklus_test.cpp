@@ -2,10 +2,12 @@
 #include "app/mainform.h"
 #include "aufzeichnendesword.h"
 #include "core/datum.h"
+#include "core/parameterdatei.h"
 #include "core/pfade.h"
 #include "data/ttable.h"
 #include "masterdata/auswahlzeile.h"
 #include "report/befundformular.h"
+#include "report/befundkontext.h"
 #include "report/befundspeichernform.h"
 #include "report/steuerelementkatalog.h"
 #include "scripteddialogservice.h"
@@ -341,6 +343,18 @@ TEST_F(Lebenszyklus, WordBerichtErstNachDemSpeichern)
     ASSERT_TRUE(t.Open());
     ASSERT_TRUE(t.Locate(u"BefundID"_s, id));
     EXPECT_TRUE(t.AlsBoolean(u"WordDateiIstAktuell"_s));
+}
+
+TEST_F(Lebenszyklus, BefundlisteBietetWordAuchAufDerTherapieseite)
+{
+    ParameterSchreiben(form->verzeichnisse().ParameterDatei, u"MitWordDrucken"_s, u"1"_s);
+    form->ParameterAusParameterDateiLesen();
+    f().F14PageControl()->setCurrentIndex(0);
+    EXPECT_FALSE(form->BefundWordDateiOeffnenAction->isVisible());
+    EXPECT_TRUE(form->befundKontext().wordAktiv());
+    ParameterSchreiben(form->verzeichnisse().ParameterDatei, u"MitWordDrucken"_s, u"0"_s);
+    form->ParameterAusParameterDateiLesen();
+    EXPECT_FALSE(form->befundKontext().wordAktiv());
 }
 
 TEST_F(Lebenszyklus, GescheitertesSpeichernBehaeltDasFormular)
