@@ -46,13 +46,14 @@ TEST(Anwendungsstart, HauptfensterZuerstDannDieAnderenDannDerAnzeigeschritt)
     QStringList namen;
     for (const auto& d : fenster->dialoge)
         namen << d->objectName();
-    EXPECT_EQ(namen, (QStringList{u"BefundSpeichernForm"_s, u"BefundOeffnenForm"_s,
-                                  u"PatientOderArztBearbForm"_s, u"PatientOderArztDetailsForm"_s,
-                                  u"KalenderForm"_s, u"OptionsForm"_s, u"RenkoForm"_s,
-                                  u"FragenAnregungenForm"_s, u"GespMemoTexteForm"_s,
-                                  u"FachBegriffeBearbeitenForm"_s, u"F14EintraegeAuswahlForm"_s,
-                                  u"PositionenInFormular14Form"_s, u"MemoZeilenAnzahlForm"_s,
-                                  u"F14DruckWarnungForm"_s, u"StDatenExportForm"_s, u"HilfeForm"_s}));
+    EXPECT_EQ(namen,
+              (QStringList{u"BefundSpeichernForm"_s, u"BefundOeffnenForm"_s,
+                           u"PatientOderArztBearbForm"_s, u"PatientOderArztDetailsForm"_s,
+                           u"KalenderForm"_s, u"OptionsForm"_s, u"RenkoForm"_s,
+                           u"FragenAnregungenForm"_s, u"GespMemoTexteForm"_s,
+                           u"FachBegriffeBearbeitenForm"_s, u"F14EintraegeAuswahlForm"_s,
+                           u"PositionenInFormular14Form"_s, u"MemoZeilenAnzahlForm"_s,
+                           u"F14DruckWarnungForm"_s, u"StDatenExportForm"_s, u"HilfeForm"_s}));
     EXPECT_EQ(fensterBeimAnzeigeschritt, namen.size());
     // Every window belongs to the main window and opens centred on it.
     for (const auto& d : fenster->dialoge) {
