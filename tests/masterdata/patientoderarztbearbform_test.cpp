@@ -149,6 +149,29 @@ TEST_F(ListenDialog, AnzahlUndGewaehlterArzt)
     EXPECT_TRUE(liste.InsBefundFormularUebernehmenAction()->isEnabled());
 }
 
+// Columns as wide as their content (a birthday is never cut), one line per
+// row, the last column takes the rest, the sort column shows its arrow.
+TEST_F(ListenDialog, SpaltenNachInhaltUndSortierpfeil)
+{
+    arzt({{u"ArztName"_s, u"Lange"_s},
+          {u"ArztVorName"_s, u"Eva"_s},
+          {u"ArztTitel"_s, u"Dr. med. dent."_s},
+          {u"Geburtstag"_s, u"10.03.2020"_s}});
+    zeigen(Stammart::Arzt);
+    QTableView* g = grid();
+    const QAbstractItemView* ansicht = g;
+    for (int spalte = 0; spalte < modell()->columnCount(); ++spalte) {
+        if (g->isColumnHidden(spalte))
+            continue;
+        EXPECT_GE(g->columnWidth(spalte), ansicht->sizeHintForColumn(spalte))
+            << modell()->feldName(spalte).toStdString();
+    }
+    EXPECT_FALSE(g->wordWrap());
+    EXPECT_TRUE(g->horizontalHeader()->stretchLastSection());
+    EXPECT_EQ(g->horizontalHeader()->sortIndicatorSection(), modell()->spalteZuFeld(u"AName"_s));
+    EXPECT_EQ(g->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+}
+
 TEST_F(ListenDialog, VorauswahlMitWertelisteOhneDoppelte)
 {
     patient({{u"Name"_s, u"A"_s}, {u"PLZ"_s, u"12345"_s}, {u"Ort"_s, u"Musterstadt"_s}});
