@@ -243,20 +243,28 @@ std::optional<LibreOfficeVerbindung> LibreOfficeVerbinden(const LibreOfficeEinst
 
 void LibreOfficeBeendenWennLeer(const LibreOfficeVerbindung& v, const LibreOfficeEinstellungen& e)
 {
+    bool erreichbar = true;
     try {
         const auto komponenten = v.desktop->getComponents()->createEnumeration();
         if (komponenten->hasMoreElements())
             return;
-        v.desktop->terminate();
     } catch (...) {
-        // An instance that went away while ending is what was wanted.
+        // Gone already (it died, or the user ended it).
+        erreichbar = false;
+    }
+    if (erreichbar) {
+        try {
+            v.desktop->terminate();
+        } catch (...) {
+            // An instance that went away while ending is what was wanted.
+        }
     }
     // The next start with this profile must not hand itself to the instance
     // that is still shutting down, and nothing may be left running.
     const QString sperre = MitTrenner(e.profilVerzeichnis) + u".lock"_s;
     QElapsedTimer uhr;
     uhr.start();
-    while (QFileInfo::exists(sperre) && uhr.elapsed() < 5000)
+    while (erreichbar && QFileInfo::exists(sperre) && uhr.elapsed() < 5000)
         QThread::msleep(20);
     const qint64 pid = dienendeProzesse().take(e.profilVerzeichnis);
     while (prozessLebt(pid) && uhr.elapsed() < 8000)

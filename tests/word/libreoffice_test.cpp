@@ -4,7 +4,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -85,6 +87,30 @@ TEST_F(LibreOfficeAnwendungTest, AProgramThatLetsGoWithoutQuittingLeavesNothingH
         ASSERT_TRUE(word->oeffnen(datei));
     }
     EXPECT_EQ(laufendeInstanzen(), 0);
+}
+
+TEST_F(LibreOfficeAnwendungTest, ALibreOfficeThatDiesMidRunFailsWhatFollows)
+{
+    LibreOfficeEinstellungen e = einstellungen();
+    e.profilVerzeichnis += u"-stirbt"_s;
+    const QString datei = kopie();
+    auto word = LibreOfficeStarter(e)(true);
+    ASSERT_TRUE(word);
+    ASSERT_TRUE(word->oeffnen(datei));
+    QProcess pgrep;
+    pgrep.start(u"pgrep"_s, {u"-f"_s, e.profilVerzeichnis + u"( |$)"_s});
+    ASSERT_TRUE(pgrep.waitForFinished(5000));
+    for (const QByteArray& pid : pgrep.readAllStandardOutput().split('\n'))
+        if (!pid.trimmed().isEmpty())
+            ::kill(pid.trimmed().toInt(), SIGKILL);
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_FALSE(word->geheZuTextmarke(u"Text1"_s));
+    EXPECT_FALSE(word->speichern());
+    word->beenden();
+    word.reset();
+    EXPECT_LT(uhr.elapsed(), 3000);
+    EXPECT_EQ(laufendeInstanzen(e), 0);
 }
 
 TEST_F(LibreOfficeAnwendungTest, AMissingLibreOfficeFailsAtOnce)

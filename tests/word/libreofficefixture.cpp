@@ -80,7 +80,7 @@ QString LibreOfficeTest::pdfText(const QString& datei)
 int LibreOfficeTest::laufendeInstanzen(const LibreOfficeEinstellungen& e)
 {
     QProcess p;
-    p.start(u"pgrep"_s, {u"-f"_s, u"-c"_s, e.profilVerzeichnis + u"$"_s});
+    p.start(u"pgrep"_s, {u"-f"_s, u"-c"_s, e.profilVerzeichnis + u"( |$)"_s});
     p.waitForFinished(5000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
 }
