@@ -1,5 +1,6 @@
 #include "app/anwendungsfenster.h"
 #include "app/mainform.h"
+#include "app/symbole.h"
 #include "core/einstellungen.h"
 #include "dialogs/qtdialogservice.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // No display name: Qt would append it to the caption of every window.
     QApplication::setApplicationName(u"Tamu"_s);
+    QApplication::setWindowIcon(tamu::ProgrammSymbol());
 
     // Qt's own dialogs and buttons speak German too.
     QTranslator qtDeutsch;

@@ -262,4 +262,39 @@ QIcon SymbolIcon(Symbol symbol)
     return QIcon(new SymbolEngine(symbol));
 }
 
+QIcon ProgrammSymbol()
+{
+    QIcon symbol;
+    for (const int kante : {16, 32, 48, 64, 128, 256}) {
+        QPixmap bild(kante, kante);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(kante / 256.0, kante / 256.0);
+        p.setPen(QPen(QColor(0x2f, 0x5d, 0x8a), 8));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(40, 20, 150, 200), 10, 10);
+        p.setPen(QPen(QColor(0x7a, 0x99, 0xb8), 8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(66, 62, 164, 62);
+        p.drawLine(66, 92, 164, 92);
+        p.drawLine(66, 122, 134, 122);
+        QPainterPath blase;
+        blase.addRoundedRect(QRectF(118, 138, 122, 78), 20, 20);
+        blase.moveTo(154, 214);
+        blase.lineTo(154, 242);
+        blase.lineTo(182, 214);
+        blase.closeSubpath();
+        p.setPen(QPen(QColor(0x2a, 0x66, 0x40), 6));
+        p.setBrush(QColor(0x3c, 0x8d, 0x5a));
+        p.drawPath(blase.simplified());
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        for (const int x : {160, 182, 204})
+            p.drawEllipse(QPointF(x, 177), 8, 8);
+        p.end();
+        symbol.addPixmap(bild);
+    }
+    return symbol;
+}
+
 } // namespace tamu

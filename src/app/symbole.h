@@ -29,4 +29,8 @@ enum class Symbol {
 
 QIcon SymbolIcon(Symbol symbol);
 
+// The program's own symbol for its windows: a report sheet with a speech
+// bubble, as the icon of the desktop entry.
+QIcon ProgrammSymbol();
+
 } // namespace tamu
