@@ -16,6 +16,8 @@ const QList<AktionsZeile>& Aktionstabelle()
         {"BefundSpeichernUnterAction", u"Speichern &unter..."_s, K(u"Ctrl+Alt+S"_s),
          u"Befund speichern unter"_s},
         {"BefundDruckenAction", u"&Drucken..."_s, K(u"Ctrl+P"_s), u"Befund drucken"_s},
+        {"DruckvorschauAction", u"Druck&vorschau..."_s, K(),
+         u"Befund in der Druckvorschau zeigen"_s},
         {"BefundWordDateiOeffnenAction", u"Befundbericht in &Word öffnen..."_s, K(u"Ctrl+B"_s),
          u"Generiert und öffnet den Befundbericht als Word-Datei"_s},
         {"BefundInWordNeuGenerierenAction", u"Befundbericht in Word neu &generieren..."_s, K(),

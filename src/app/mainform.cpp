@@ -344,7 +344,7 @@ void TMainForm::menuesAnlegen()
 
     fuellen(leiste->addMenu(u"&Befund"_s),
             {"BefundNeuAction", "BefundOeffnenAction", "-", "BefundSpeichernAction",
-             "BefundSpeichernUnterAction", "-", "BefundDruckenAction",
+             "BefundSpeichernUnterAction", "-", "BefundDruckenAction", "DruckvorschauAction",
              "BefundWordDateiOeffnenAction", "BefundInWordNeuGenerierenAction", "-",
              "BefundLoeschenAction", "-", "BeendenAction"});
     fuellen(leiste->addMenu(u"B&earbeiten"_s),
@@ -532,9 +532,8 @@ void TMainForm::handlerVerbinden()
     verbinde("RenkoAction", [this] { fensterZeigen("RenkoForm"); });
     verbinde("FragenAnregungenAction", [this] { fensterZeigen("FragenAnregungenForm"); });
     verbinde("VoreinstellungenAction", [this] { OptionenZeigen(-1); });
-    // Printing comes with a later version; until then its command says so
-    // instead of doing nothing.
-    verbinde("BefundDruckenAction", [] { NochNichtVerfuegbar(); });
+    verbinde("BefundDruckenAction", [this] { BefundDruckenActionExecute(); });
+    verbinde("DruckvorschauAction", [this] { DruckvorschauActionExecute(); });
     verbinde("BefundWordDateiOeffnenAction",
              [this] { BefundWordDateiOeffnenActionExecute(false); });
     verbinde("BefundInWordNeuGenerierenAction",

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAction;
+class QDialog;
 class QComboBox;
 class QMenu;
 class QPushButton;
@@ -19,6 +20,8 @@ struct Anwendungsfenster;
 struct BefundKontext;
 struct StammdatenKontext;
 struct SicherungsKontext;
+struct DruckQuellen;
+class Drucker;
 class AuswahlZeile;
 class TBefundFormular;
 class TTable;
@@ -83,6 +86,14 @@ public:
     bool ArztUndPatientEintragVorhanden();
     void FormTitleVergeben();
     void OnExitEreignisseAusfuehren();
+
+    // Printing.
+    void BefundDruckenActionExecute();
+    void DruckvorschauActionExecute();
+    DruckQuellen druckQuellen() const;
+    // How a form-14 text block too long for its lines is fitted.
+    int MemoAnpassungErfragen(Drucker& drucker, TTable& befund, const QString& feld, int zeilen,
+                              int breite);
 
     // Selection strip.
     void PatientenComboBoxBefuellen();
@@ -169,6 +180,10 @@ private:
     void BeendenActionExecute();
     void fensterZeigen(const char* objektName);
     void OptionenVerbinden();
+    QDialog* gebautesFenster(const QString& objektName) const;
+    bool druckenVorbereiten();
+    void ErsterDruckOptionenZeigen();
+    bool TherapieberichtDrucken(Drucker& drucker);
 
     Programmverzeichnisse verz_;
     Laufzeitparameter param_;

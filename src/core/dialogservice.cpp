@@ -34,6 +34,7 @@ public:
     }
     std::optional<quint32> farbeWaehlen(quint32) override { return std::nullopt; }
     bool druckDialog(QPrinter&) override { return false; }
+    void druckvorschau(QPrinter&, const std::function<void(QPrinter*)>&) override {}
 };
 
 StilleDialoge stilleDialoge;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -37,6 +38,10 @@ public:
     // Colours are Windows colour values (0x00BBGGRR), as the settings keep them.
     virtual std::optional<quint32> farbeWaehlen(quint32 farbe) = 0;
     virtual bool druckDialog(QPrinter& drucker) = 0;
+    // Shows what `zeichnen` prints on the printer it is given, as often as
+    // the preview needs it; the user may print from there.
+    virtual void druckvorschau(QPrinter& drucker,
+                               const std::function<void(QPrinter*)>& zeichnen) = 0;
 };
 
 // The service in use. Without an installed one, every message is answered

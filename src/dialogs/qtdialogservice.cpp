@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTreeView>
 #include <algorithm>
 
@@ -132,7 +134,23 @@ std::optional<quint32> QtDialogService::farbeWaehlen(quint32 farbe)
 bool QtDialogService::druckDialog(QPrinter& drucker)
 {
     QPrintDialog dialog(&drucker, elternfenster());
+    // A print is always the whole document; a PDF file may be chosen.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogService::druckvorschau(QPrinter& drucker,
+                                    const std::function<void(QPrinter*)>& zeichnen)
+{
+    QPrintPreviewDialog dialog(&drucker, elternfenster());
+    dialog.setObjectName(QStringLiteral("Druckvorschau"));
+    dialog.setWindowTitle(QStringLiteral("Druckvorschau"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&zeichnen](QPrinter* p) { zeichnen(p); });
+    dialog.exec();
 }
 
 } // namespace tamu

@@ -17,6 +17,7 @@ public:
     std::optional<QString> verzeichnisWaehlen(const QString& titel, const QString& start) override;
     std::optional<quint32> farbeWaehlen(quint32 farbe) override;
     bool druckDialog(QPrinter& drucker) override;
+    void druckvorschau(QPrinter& drucker, const std::function<void(QPrinter*)>& zeichnen) override;
 };
 
 } // namespace tamu

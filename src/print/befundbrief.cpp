@@ -221,7 +221,7 @@ void BriefinhaltDrucken(Druckzustand& z, const TTable& befund)
 
 } // namespace
 
-bool BefundberichtDrucken(Drucker& drucker, const BriefQuellen& quellen, const QString& befundID)
+bool BefundberichtDrucken(Drucker& drucker, const DruckQuellen& quellen, const QString& befundID)
 {
     Druckzustand z(drucker, quellen);
     RaenderLesen(z);

@@ -9,17 +9,17 @@ namespace tamu {
 class Drucker;
 class TTable;
 
-// Where the letter reads from: the data tables and the settings file.
-struct BriefQuellen {
-    QString stammdatenVerzeichnis;
-    QString parameterDatei;
+// Where the letter reads from.
+struct DruckQuellen {
+    QString stammdatenVerzeichnis; // the data tables
+    QString parameterDatei;        // "Duzer.ini"
 };
 
 // The state of one letter print. Vertical positions are whole millimetres
 // below the top of the printable area (negative, y up as on the printer),
 // columns decimal millimetres right of the left margin.
 struct Druckzustand {
-    Druckzustand(Drucker& d, const BriefQuellen& q);
+    Druckzustand(Drucker& d, const DruckQuellen& q);
 
     Drucker& drucker;
     QString stammdatenVerzeichnis;
@@ -63,6 +63,6 @@ QString PatientDrucken(Druckzustand& z, const QString& patientenID);
 // Prints the stored report's findings letter on the printer as one job.
 // Problems are shown as messages; true only when the whole letter was
 // printed.
-bool BefundberichtDrucken(Drucker& drucker, const BriefQuellen& quellen, const QString& befundID);
+bool BefundberichtDrucken(Drucker& drucker, const DruckQuellen& quellen, const QString& befundID);
 
 } // namespace tamu

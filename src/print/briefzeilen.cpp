@@ -48,7 +48,7 @@ void StilSetzen(Drucker& d, bool fett, bool unterstrichen)
 
 } // namespace
 
-Druckzustand::Druckzustand(Drucker& d, const BriefQuellen& q)
+Druckzustand::Druckzustand(Drucker& d, const DruckQuellen& q)
     : drucker(d)
     , stammdatenVerzeichnis(q.stammdatenVerzeichnis)
     , parameter(q.parameterDatei)

@@ -162,7 +162,7 @@ TEST_F(Hauptfenster, MenuesUndTastenkuerzel)
         befund << (a->isSeparator() ? u"-"_s : a->text().remove(u'&'));
     EXPECT_EQ(befund, (QStringList{u"Neu"_s, u"Öffnen..."_s, u"-"_s, u"Speichern"_s,
                                    u"Speichern unter..."_s, u"-"_s, u"Drucken..."_s,
-                                   u"Befundbericht in Word öffnen..."_s,
+                                   u"Druckvorschau..."_s, u"Befundbericht in Word öffnen..."_s,
                                    u"Befundbericht in Word neu generieren..."_s, u"-"_s,
                                    u"Löschen"_s, u"-"_s, u"Beenden"_s}));
 

@@ -2,6 +2,7 @@
 
 #include "core/parameterdatei.h"
 #include "print/briefbausteine.h"
+#include "text/fachbegriffe.h"
 
 #include <QFile>
 
@@ -174,19 +175,21 @@ TEST_F(Befundbrief, TitleCentredOnThePrintableWidth)
 
 TEST_F(Befundbrief, BulletsOnlyWithTwoOrMoreSymptoms)
 {
+    const QString myo = KDTH(stamm(), u"MyoVerdachtCheckBox"_s);
+    const QString wahrnehmung = KDTH(stamm(), u"WahrnehmungsCheckBox"_s);
     struct Fall {
         const char* was;
         Werte symptome;
         QStringList texte;
     };
     const QList<Fall> faelle = {
-        {"one symptom", {{u"MyoVerdachtCheckBox"_s, true}}, {u"MyoVerdachtCheckBox"_s}},
+        {"one symptom", {{u"MyoVerdachtCheckBox"_s, true}}, {myo}},
         {"two symptoms",
          {{u"MyoVerdachtCheckBox"_s, true}, {u"WahrnehmungsCheckBox"_s, true}},
-         {u"MyoVerdachtCheckBox"_s, u"WahrnehmungsCheckBox"_s}},
+         {myo, wahrnehmung}},
         {"one symptom and other symptoms",
          {{u"WahrnehmungsCheckBox"_s, true}, {u"SonstigeSymptomeMemo"_s, u"Stottern"_s}},
-         {u"WahrnehmungsCheckBox"_s, u"Stottern"_s}},
+         {wahrnehmung, u"Stottern"_s}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

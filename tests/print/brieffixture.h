@@ -65,7 +65,7 @@ protected:
 
     QString stamm() const { return tmp.pfad(); }
     QString ini() const { return tmp.datei(QStringLiteral("Duzer.ini")); }
-    BriefQuellen quellen() const { return {stamm(), ini()}; }
+    DruckQuellen quellen() const { return {stamm(), ini()}; }
 
     void einstellen(const Werte& werte)
     {

@@ -27,7 +27,7 @@ struct Seite {
         DruckbereichEinrichten(z);
     }
     AufzeichnungsDrucker d{200, 287};
-    Druckzustand z{d, BriefQuellen{}};
+    Druckzustand z{d, DruckQuellen{}};
 };
 
 struct Zeile {

@@ -1,5 +1,7 @@
 #include "scripteddialogservice.h"
 
+#include <QPrinter>
+
 namespace tamu::test {
 
 ScriptedDialogService::ScriptedDialogService()
@@ -85,14 +87,28 @@ std::optional<quint32> ScriptedDialogService::farbeWaehlen(quint32)
     return f;
 }
 
-bool ScriptedDialogService::druckDialog(QPrinter&)
+bool ScriptedDialogService::druckDialog(QPrinter& drucker)
 {
     dateiDialoge_.append(QStringLiteral("Drucken"));
     if (druck_.empty())
         return false;
     const bool ok = druck_.front();
     druck_.pop_front();
+    const QString datei = druckDateien_.front();
+    druckDateien_.pop_front();
+    if (ok && !datei.isEmpty()) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(datei);
+    }
     return ok;
+}
+
+void ScriptedDialogService::druckvorschau(QPrinter& drucker,
+                                          const std::function<void(QPrinter*)>& zeichnen)
+{
+    dateiDialoge_.append(QStringLiteral("Druckvorschau"));
+    if (beiDruckvorschau_)
+        beiDruckvorschau_(drucker, zeichnen);
 }
 
 } // namespace tamu::test

@@ -34,7 +34,17 @@ public:
         dateien_.push_back(pfad.value_or(QString()));
     }
     void waehleFarbe(std::optional<quint32> farbe) { farben_.push_back(farbe); }
-    void druckDialogAntwort(bool ok) { druck_.push_back(ok); }
+    void druckDialogAntwort(bool ok)
+    {
+        druck_.push_back(ok);
+        druckDateien_.push_back({});
+    }
+    // The print dialog is confirmed with printing into this PDF file.
+    void druckInPdf(const QString& datei)
+    {
+        druck_.push_back(true);
+        druckDateien_.push_back(datei);
+    }
     // Runs when a message is shown, before it is answered (to look at the
     // state of a window at that moment, say).
     void beiMeldung(std::function<void(const Gezeigt&)> f) { beiMeldung_ = std::move(f); }
@@ -54,6 +64,12 @@ public:
     std::optional<QString> verzeichnisWaehlen(const QString& titel, const QString& start) override;
     std::optional<quint32> farbeWaehlen(quint32 farbe) override;
     bool druckDialog(QPrinter& drucker) override;
+    // Records the preview and hands it to the hook, if one is set.
+    void druckvorschau(QPrinter& drucker, const std::function<void(QPrinter*)>& zeichnen) override;
+    void beiDruckvorschau(std::function<void(QPrinter&, const std::function<void(QPrinter*)>&)> f)
+    {
+        beiDruckvorschau_ = std::move(f);
+    }
 
     // What the last save dialog proposed.
     QString letzterVorschlag() const { return letzterVorschlag_; }
@@ -65,7 +81,9 @@ private:
     std::deque<QString> dateien_; // a null text cancels
     std::deque<std::optional<quint32>> farben_;
     std::deque<bool> druck_;
+    std::deque<QString> druckDateien_;
     std::function<void(const Gezeigt&)> beiMeldung_;
+    std::function<void(QPrinter&, const std::function<void(QPrinter*)>&)> beiDruckvorschau_;
     QList<Gezeigt> meldungen_;
     QStringList dateiDialoge_;
     QString letzterVorschlag_;

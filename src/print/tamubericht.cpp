@@ -1,0 +1,172 @@
+// tamu-bericht: prints the findings letter of a stored report into a PDF
+// file with the program's own print code, for printing in batches and for
+// scripted checks. Exit status 0 only when the file is complete.
+
+#include "core/dialogservice.h"
+#include "core/einstellungen.h"
+#include "print/befundbrief.h"
+#include "print/druckausgabe.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMap>
+#include <QStandardPaths>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void Schreiben(std::FILE* ziel, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), ziel);
+}
+
+// Messages of the print code go to standard error; there is nobody to
+// answer a dialog.
+class KonsolenDialoge final : public tamu::DialogService {
+public:
+    tamu::Antwort meldung(tamu::MeldungsArt art, const QString& text, tamu::Knoepfe knoepfe,
+                          const QString&) override
+    {
+        Schreiben(stderr, text + u'\n');
+        if (art == tamu::MeldungsArt::Fehler)
+            fehler = true;
+        switch (knoepfe) {
+        case tamu::Knoepfe::Ok:
+            return tamu::Antwort::Ok;
+        case tamu::Knoepfe::OkAbbrechen:
+        case tamu::Knoepfe::JaNeinAbbrechen:
+            return tamu::Antwort::Abbrechen;
+        case tamu::Knoepfe::JaNein:
+            break;
+        }
+        return tamu::Antwort::Nein;
+    }
+    std::optional<QString> dateiOeffnen(const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> dateiSpeichern(const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> verzeichnisWaehlen(const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<quint32> farbeWaehlen(quint32) override { return std::nullopt; }
+    bool druckDialog(QPrinter&) override { return false; }
+    void druckvorschau(QPrinter&, const std::function<void(QPrinter*)>&) override {}
+
+    bool fehler = false;
+};
+
+// The options, each with the name of its value; a new option is one more
+// row here and one more use in main.
+struct Option {
+    QString name;
+    QString wert;
+    QString hilfe;
+};
+
+const QList<Option>& Optionen()
+{
+    static const QList<Option> optionen = {
+        {u"--daten"_s, u"VERZEICHNIS"_s, u"Verzeichnis der Datentabellen (Befunde.DB ...)"_s},
+        {u"--befund"_s, u"BEFUNDID"_s, u"BefundID des gespeicherten Befunds"_s},
+        {u"--pdf"_s, u"DATEI"_s, u"die zu schreibende PDF-Datei"_s},
+        {u"--einstellungen"_s, u"DATEI"_s,
+         u"Einstellungsdatei (Vorgabe: Duzer.ini des Programms)"_s},
+    };
+    return optionen;
+}
+
+QString Aufruf()
+{
+    QString text =
+        u"Aufruf: tamu-bericht --daten VERZEICHNIS --befund BEFUNDID --pdf DATEI "
+        u"[--einstellungen DATEI]\n\n"
+        u"Druckt den Diagnosebericht eines gespeicherten Befunds in eine PDF-Datei.\n\n"_s;
+    for (const Option& o : Optionen())
+        text += u"  "_s + QString(o.name + u' ' + o.wert).leftJustified(30) + o.hilfe + u'\n';
+    text += u"  "_s + u"--help"_s.leftJustified(30) + u"diese Hilfe\n"_s;
+    return text;
+}
+
+// The options given, by name; nothing when the command line is not valid.
+std::optional<QMap<QString, QString>> ArgumenteLesen(const QStringList& args, QString& fehler)
+{
+    QMap<QString, QString> werte;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const auto it = std::find_if(Optionen().cbegin(), Optionen().cend(),
+                                     [&a](const Option& o) { return o.name == a; });
+        if (it == Optionen().cend()) {
+            fehler = u"Unbekannte Option \"%1\"."_s.arg(a);
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            fehler = u"Zur Option \"%1\" fehlt der Wert."_s.arg(a);
+            return std::nullopt;
+        }
+        werte.insert(a, args[++i]);
+    }
+    return werte;
+}
+
+QString ProgrammEinstellungen()
+{
+    const QString programm = QCoreApplication::applicationDirPath();
+    const QString basis = tamu::ArbeitsbasisErmitteln(
+        programm, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return tamu::VerzeichnisseAbleiten(programm, basis).ParameterDatei;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Printing needs fonts, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(u"Tamu"_s);
+    const QStringList args = app.arguments();
+    if (args.contains(u"--help"_s) || args.contains(u"-h"_s)) {
+        Schreiben(stdout, Aufruf());
+        return 0;
+    }
+    QString fehler;
+    const auto werte = ArgumenteLesen(args, fehler);
+    if (werte && fehler.isEmpty()) {
+        for (const QString& name : {u"--daten"_s, u"--befund"_s, u"--pdf"_s})
+            if (!werte->contains(name))
+                fehler = u"Die Option \"%1\" fehlt."_s.arg(name);
+    }
+    if (!fehler.isEmpty()) {
+        Schreiben(stderr, fehler + u"\n\n"_s + Aufruf());
+        return 2;
+    }
+
+    const QString daten = werte->value(u"--daten"_s);
+    if (!QFileInfo(daten).isDir()) {
+        Schreiben(stderr, u"Das Datenverzeichnis \"%1\" existiert nicht.\n"_s.arg(daten));
+        return 1;
+    }
+    const QString einstellungen = werte->value(u"--einstellungen"_s, ProgrammEinstellungen());
+    if (!QFileInfo(einstellungen).isFile()) {
+        Schreiben(stderr, u"Die Einstellungsdatei \"%1\" existiert nicht.\n"_s.arg(einstellungen));
+        return 1;
+    }
+
+    KonsolenDialoge dialoge;
+    tamu::setDialogService(&dialoge);
+    const tamu::DruckQuellen quellen{QDir(daten).absolutePath() + u'/', einstellungen};
+    const QString pdf = QFileInfo(werte->value(u"--pdf"_s)).absoluteFilePath();
+    const bool ok = tamu::BefundberichtAlsPdf(quellen, werte->value(u"--befund"_s), pdf);
+    tamu::setDialogService(nullptr);
+    return ok && !dialoge.fehler ? 0 : 1;
+}
