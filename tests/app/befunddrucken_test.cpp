@@ -2,6 +2,7 @@
 #include "app/mainform.h"
 #include "core/parameterdatei.h"
 #include "data/ttable.h"
+#include "options/optionsform.h"
 #include "report/befundformular.h"
 #include "scripteddialogservice.h"
 #include "standarddaten.h"
@@ -9,9 +10,12 @@
 #include "word/wordanwendung.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -19,11 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace tamu {
 namespace {
-
-const QString ErsterDruckHinweis =
-    u"Bitte prüfen Sie vor dem ersten Druck des Diagnoseberichts die Einstellungen für den "
-    u"Ausdruck (Seitenränder, Schrift, Briefkopf und Adressfenster) unter Extra > "
-    u"Voreinstellungen, Seite \"Drucken Diagnosebericht\"."_s;
 
 // The print command of the main window on a stored report.
 class BefundDrucken : public ::testing::Test {
@@ -45,6 +44,17 @@ protected:
         form = fenster->MainForm.get();
         form->setDatenSichern([](const QString&, const QString&) { return false; });
         form->show();
+        // The options window, when it opens, is looked at and closed.
+        beobachter.setInterval(5);
+        QObject::connect(&beobachter, &QTimer::timeout, &beobachter, [this] {
+            auto* optionen = qobject_cast<TOptionsForm*>(QApplication::activeModalWidget());
+            if (!optionen || !optionen->isVisible())
+                return;
+            auto* r = optionen->findChild<QTabWidget*>(u"PageControl1"_s);
+            optionenSeiten << r->currentWidget()->objectName();
+            optionen->reject();
+        });
+        beobachter.start();
         ParameterSchreiben(ini(), u"MitWordDrucken"_s, u"0"_s);
         form->ParameterAusParameterDateiLesen();
         dialoge.vergessen();
@@ -74,6 +84,8 @@ protected:
     std::unique_ptr<Anwendungsfenster> fenster;
     TMainForm* form = nullptr;
     QString befundID;
+    QTimer beobachter;
+    QStringList optionenSeiten;
 };
 
 TEST_F(BefundDrucken, WithoutAReportNothingIsPrinted)
@@ -103,25 +115,25 @@ TEST_F(BefundDrucken, UnsavedChangesAreSavedFirst)
     EXPECT_TRUE(dialoge.dateiDialoge().isEmpty());
 }
 
-TEST_F(BefundDrucken, LetterIntoAPdfFileWithANoticeBeforeTheFirstPrint)
+TEST_F(BefundDrucken, LetterIntoAPdfFileWithTheOptionsBeforeTheFirstPrint)
 {
     laden();
     const QString pdf = tmp.datei(u"brief.pdf"_s);
     dialoge.druckInPdf(pdf);
     form->aktion("BefundDruckenAction")->trigger();
+    EXPECT_EQ(optionenSeiten, QStringList{u"TabSheet1_2"_s});
     EXPECT_EQ(dialoge.dateiDialoge(), QStringList{u"Drucken"_s});
-    EXPECT_EQ(dialoge.texte(),
-              (QStringList{ErsterDruckHinweis, u"Der Ausdruck wurde in die PDF-Datei \""_s +
-                                                   QDir::toNativeSeparators(pdf) +
-                                                   u"\" geschrieben."_s}));
+    EXPECT_EQ(dialoge.texte(), QStringList{u"Der Ausdruck wurde in die PDF-Datei \""_s +
+                                           QDir::toNativeSeparators(pdf) + u"\" geschrieben."_s});
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(ParameterLesen(ini(), u"AllgBefundWurdeSchonMalGedruckt"_s), u"1"_s);
 
-    // Afterwards no notice; a cancelled print dialog prints nothing.
+    // Afterwards not again; a cancelled print dialog prints nothing.
     QFile::remove(pdf);
     dialoge.vergessen();
     dialoge.druckDialogAntwort(false);
     form->aktion("BefundDruckenAction")->trigger();
+    EXPECT_EQ(optionenSeiten.size(), 1);
     EXPECT_TRUE(dialoge.texte().isEmpty());
     EXPECT_EQ(dialoge.dateiDialoge(), QStringList{u"Drucken"_s});
     EXPECT_FALSE(QFile::exists(pdf));
@@ -173,7 +185,7 @@ TEST_F(BefundDrucken, PreviewDrawsTheLetter)
     form->aktion("DruckvorschauAction")->trigger();
     EXPECT_EQ(dialoge.dateiDialoge(), QStringList{u"Druckvorschau"_s});
     EXPECT_EQ(seiten, 1);
-    EXPECT_EQ(dialoge.texte(), QStringList{ErsterDruckHinweis});
+    EXPECT_EQ(optionenSeiten, QStringList{u"TabSheet1_2"_s});
 }
 
 } // namespace
