@@ -147,13 +147,17 @@ TEST_F(BefundDrucken, WordProcessorBranchPrintsTheDocument)
     form->ParameterAusParameterDateiLesen();
     laden();
     ASSERT_TRUE(form->BefundWordDateiOeffnenAction->isEnabled());
+    // The delivered templates.
+    const QDir geliefert(test::StandardPrgDatenVerzeichnis());
+    for (const QString& datei : geliefert.entryList({u"*.doc"_s}, QDir::Files))
+        QFile::copy(geliefert.filePath(datei), tmp.datei(u"PrgDaten/"_s + datei));
     QList<bool> gestartet;
     form->setWordStarter([&gestartet](bool nurDrucken) {
         gestartet << nurDrucken;
         return std::unique_ptr<WordAnwendung>();
     });
     form->aktion("BefundDruckenAction")->trigger();
-    EXPECT_EQ(gestartet, QList<bool>{true});
+    EXPECT_EQ(gestartet, QList<bool>{true}) << dialoge.texte().join(u'|').toStdString();
     EXPECT_TRUE(dialoge.dateiDialoge().isEmpty());
 }
 
