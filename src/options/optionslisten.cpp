@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,6 +16,22 @@ QString Komma(int zehntel)
 {
     return u"%1,%2"_s.arg(zehntel / 10).arg(zehntel % 10);
 }
+
+// The usual fonts of settings made on Windows and the families drawn to their
+// very widths, which fontconfig puts in their place.
+struct Ersatz {
+    const char16_t* schrift;
+    const char16_t* familien[3];
+};
+constexpr Ersatz ersatzSchriften[] = {
+    {u"Arial", {u"Liberation Sans", u"Arimo", u"Albany AMT"}},
+    {u"Arial Narrow", {u"Liberation Sans Narrow"}},
+    {u"Times New Roman", {u"Liberation Serif", u"Tinos", u"Thorndale AMT"}},
+    {u"Courier New", {u"Liberation Mono", u"Cousine", u"Cumberland AMT"}},
+    {u"Calibri", {u"Carlito"}},
+    {u"Cambria", {u"Caladea"}},
+    {u"Georgia", {u"Gelasio"}},
+};
 
 } // namespace
 
@@ -42,9 +59,31 @@ QStringList StandardVorlagen(const QString& programmVerzeichnis)
     return liste;
 }
 
+bool SchriftMetrischErsetzt(const QString& name)
+{
+    QString gefunden = QFontInfo(QFont(name)).family();
+    // A family installed by several foundries is named "Family [foundry]".
+    if (const qsizetype klammer = gefunden.indexOf(u" ["_s); klammer > 0)
+        gefunden.truncate(klammer);
+    for (const Ersatz& e : ersatzSchriften) {
+        if (name.compare(QString::fromUtf16(e.schrift), Qt::CaseInsensitive) != 0)
+            continue;
+        for (const char16_t* familie : e.familien) {
+            if (familie && gefunden.compare(QString::fromUtf16(familie), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 QStringList DruckerSchriftarten()
 {
     QStringList namen = QFontDatabase::families();
+    for (const Ersatz& e : ersatzSchriften) {
+        const QString name = QString::fromUtf16(e.schrift);
+        if (!namen.contains(name, Qt::CaseInsensitive) && SchriftMetrischErsetzt(name))
+            namen << name;
+    }
     namen.removeDuplicates();
     namen.sort(Qt::CaseInsensitive);
     return namen;

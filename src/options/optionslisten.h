@@ -16,8 +16,14 @@ QStringList SchriftGroessen(GroessenArt art);
 // ("Vorlage" + number + ".do_") lies in the program directory.
 QStringList StandardVorlagen(const QString& programmVerzeichnis);
 
-// The printer's font names, sorted: the installed font families.
+// The printer's font names, sorted: the installed font families, and the
+// usual Windows fonts that the system prints with a family of the same
+// widths (on Linux "Arial" as "Liberation Sans"), so that a setting naming
+// them stays as it is.
 QStringList DruckerSchriftarten();
+
+// True when the system replaces the font by a family of the same widths.
+bool SchriftMetrischErsetzt(const QString& name);
 
 // Windows colour values (0x00BBGGRR) as the settings keep them.
 QString FarbeAlsText(quint32 farbe);

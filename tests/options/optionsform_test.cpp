@@ -1,6 +1,7 @@
 #include "core/einstellungen.h"
 #include "core/parameterdatei.h"
 #include "options/optionsform.h"
+#include "options/optionslisten.h"
 #include "scripteddialogservice.h"
 #include "tempverzeichnis.h"
 
@@ -10,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -321,6 +325,38 @@ TEST_F(Optionen, UnbekannteSchriftLaesstDieLetzte)
     el<QLineEdit>(u"PraxisOrtEdit"_s)->setText(u"12345 Stadt"_s);
     ASSERT_TRUE(form.Speichern());
     EXPECT_EQ(lies(u"Schriftart"_s), u"Times New Roman"_s);
+}
+
+// "Arial", the default, is not installed on Linux; fontconfig prints it with
+// "Liberation Sans" of the same widths. It must stay chosen and be saved.
+TEST_F(Optionen, ErsetzteStandardschriftBleibt)
+{
+    const QString ersatz = QFontInfo(QFont(u"Arial"_s)).family();
+    if (QFontDatabase::hasFamily(u"Arial"_s) ||
+        !(ersatz.startsWith(u"Liberation Sans"_s) || ersatz.startsWith(u"Arimo"_s)))
+        GTEST_SKIP() << "Arial is installed or has no metric substitute here";
+
+    const QStringList schriften = DruckerSchriftarten();
+    EXPECT_TRUE(schriften.contains(u"Arial"_s));
+    EXPECT_TRUE(schriften.contains(ersatz));
+    EXPECT_FALSE(schriften.contains(u"Gibt es nicht"_s));
+    EXPECT_FALSE(SchriftMetrischErsetzt(u"Gibt es nicht"_s));
+    EXPECT_FALSE(SchriftMetrischErsetzt(u"Verdana"_s)) << "a look-alike is no substitute";
+
+    // As the main window hands it over: the printer's fonts, not a given list.
+    OptionsKontext k;
+    k.verzeichnisse = &verz;
+    form.setKontext(std::move(k));
+    schreibe(u"F14GenerierenSchriftart"_s, u"Times New Roman"_s);
+    zeigen();
+    EXPECT_EQ(el<QComboBox>(u"SchriftArtComboBox1"_s)->currentText(), u"Arial"_s);
+    EXPECT_EQ(el<QComboBox>(u"F14SchriftArtComboBox1"_s)->currentText(), u"Arial"_s);
+    if (SchriftMetrischErsetzt(u"Times New Roman"_s))
+        EXPECT_EQ(el<QComboBox>(u"F14SchriftArtComboBox2"_s)->currentText(), u"Times New Roman"_s);
+    el<QLineEdit>(u"PraxisOrtEdit"_s)->setText(u"12345 Stadt"_s);
+    ASSERT_TRUE(form.Speichern());
+    EXPECT_EQ(lies(u"Schriftart"_s), u"Arial"_s);
+    EXPECT_EQ(lies(u"F14GenerierenVordruckSchriftart"_s), u"Arial"_s);
 }
 
 TEST_F(Optionen, SchliessenNachDenEigenenDialogen)
