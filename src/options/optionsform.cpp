@@ -263,6 +263,22 @@ void TOptionsForm::showEvent(QShowEvent* ereignis)
     // Loaded when the window opens, not when it becomes active again after
     // one of its own dialogs: that would throw away what was typed.
     ParameterLaden();
+    ErstesFeldFokussieren();
+}
+
+void TOptionsForm::ErstesFeldFokussieren()
+{
+    // What the user types goes into the page's first field, not to the tabs.
+    QWidget* seite = PageControl1->currentWidget();
+    if (!seite)
+        return;
+    for (QWidget* w = seite->nextInFocusChain(); w && w != seite; w = w->nextInFocusChain()) {
+        if (seite->isAncestorOf(w) && w->isVisibleTo(seite) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TOptionsForm::ParameterLaden()
@@ -322,10 +338,14 @@ void TOptionsForm::ParameterLaden()
         c->clear();
         c->addItems(schriften);
     }
+    QStringList fehlen;
     for (const Bindung& b : listen) {
         auto* c = el<QComboBox>(S(b.control));
-        const int i = c->findText(ini.lesen(S(b.key)).value_or(QString()), Qt::MatchExactly);
+        const QString wert = ini.lesen(S(b.key)).value_or(QString());
+        const int i = c->findText(wert, Qt::MatchExactly);
         c->setCurrentIndex(i >= 0 ? i : c->count() - 1);
+        if (i < 0 && !wert.isEmpty())
+            fehlen << u"%1 (\"%2\")"_s.arg(S(b.key), wert);
     }
 
     QStringList unbrauchbar;
@@ -343,10 +363,20 @@ void TOptionsForm::ParameterLaden()
     OKButton->setEnabled(false);
     AbbrechenButton->setText(u"Abbrechen"_s);
     laden_ = false;
+    // Saving would store what is shown instead, so the user must know.
+    QStringList hinweise;
+    if (!fehlen.isEmpty())
+        hinweise
+            << u"Diese gespeicherten Schriftarten oder Schriftgrößen stehen nicht zur Auswahl; "
+               "gewählt und beim Speichern übernommen wird jeweils der letzte Eintrag der "
+               "Liste: "_s +
+                   fehlen.join(u", "_s) + u'.';
     if (!unbrauchbar.isEmpty())
-        InfoMeldung(u"Diese gespeicherten Farben sind keine gültigen Farbwerte und werden als "
+        hinweise << u"Diese gespeicherten Farben sind keine gültigen Farbwerte und werden als "
                     "Schwarz angezeigt: "_s +
-                    unbrauchbar.join(u", "_s) + u'.');
+                        unbrauchbar.join(u", "_s) + u'.';
+    if (!hinweise.isEmpty())
+        InfoMeldung(hinweise.join(u"\n\n"_s));
 }
 
 void TOptionsForm::Geaendert()

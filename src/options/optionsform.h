@@ -89,6 +89,7 @@ private:
     QWidget* SicherungSeiteAufbauen();
     QWidget* BriefEinstellungen(const QString& praefix, bool f14);
     void Verbinden();
+    void ErstesFeldFokussieren();
 
     template <class T> T* registrieren(T* w, const QString& name);
     QLabel* Beschriftung(const QString& text, const QString& name = {});

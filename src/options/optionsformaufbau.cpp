@@ -60,6 +60,11 @@ QFrame* TOptionsForm::FarbFeld(const QString& name)
     f->setAutoFillBackground(true);
     f->setFrameShape(QFrame::NoFrame);
     f->setCursor(Qt::PointingHandCursor);
+    // A hidden panel keeps its room, so that the rows below do not jump
+    // while the user chooses between the print modes.
+    QSizePolicy politik = f->sizePolicy();
+    politik.setRetainSizeWhenHidden(true);
+    f->setSizePolicy(politik);
     f->installEventFilter(this);
     farben_.insert(name, 0);
     return f;
@@ -163,7 +168,7 @@ QWidget* TOptionsForm::BefundDruckSeiteAufbauen()
     auto* l = new QVBoxLayout(seite);
     auto* art = new QButtonGroup(seite);
     auto* vorlage = new QButtonGroup(seite);
-    auto* word = registrieren(new QRadioButton(u"Befunde mit Hilfe von Microsoft Word erstellen"_s),
+    auto* word = registrieren(new QRadioButton(u"Befunde mit Hilfe von LibreOffice erstellen"_s),
                               u"WordBenutzenRB"_s);
     auto* modul = registrieren(new QRadioButton(u"zum Drucken das interne Druckmodul benutzen"_s),
                                u"DruckModulBenutzen"_s);

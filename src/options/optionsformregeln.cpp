@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,14 +209,21 @@ bool TOptionsForm::eventFilter(QObject* objekt, QEvent* ereignis)
         return QDialog::eventFilter(objekt, ereignis);
     const QString name = edit->objectName();
     switch (ereignis->type()) {
-    case QEvent::FocusOut:
-        // A message shown by a check takes the focus too.
+    case QEvent::FocusOut: {
+        // Only a move to another control leaves the field: a question or
+        // message on top, another program or a menu takes the focus only for
+        // a while, and closing without saving must not create a typed
+        // directory. A message shown by a check takes the focus too.
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason)
+            break;
         if (!laden_ && !imVerlassen_) {
             imVerlassen_ = true;
             FeldVerlassen(edit);
             imVerlassen_ = false;
         }
         break;
+    }
     case QEvent::FocusIn:
         if (name == u"AbsenderImAdressfensterEdit"_s)
             AbsenderFeldBetreten();

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -309,6 +310,30 @@ TEST_F(Optionen, EscapeMitAenderungenFragt)
     EXPECT_TRUE(dienst.meldungen().isEmpty());
 }
 
+TEST_F(Optionen, ErstesFeldHatDenFokusUndNurEinAnderesFeldVerlaesst)
+{
+    zeigen();
+    EXPECT_EQ(form.focusWidget(), el(u"PraxisNameEdit"_s));
+    form.reject();
+
+    form.SeiteZeigen(1);
+    zeigen();
+    auto* verz = el<QLineEdit>(u"StDatenVerzEdit"_s);
+    EXPECT_EQ(form.focusWidget(), verz);
+    // A directory typed and then thrown away: the closing question takes the
+    // focus, which must not create the directory.
+    const QString verworfen = tmp.datei(u"Verworfen"_s);
+    verz->setText(verworfen);
+    QFocusEvent frageKommt(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(verz, &frageKommt);
+    EXPECT_EQ(verz->text(), verworfen);
+    dienst.antworte(Antwort::Nein);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(verworfen));
+    EXPECT_EQ(dienst.meldungen().size(), 1);
+}
+
 TEST_F(Optionen, UnbekannteSchriftLaesstDieLetzte)
 {
     schreibe(u"Schriftart"_s, u"Gibt es nicht"_s);
@@ -322,6 +347,12 @@ TEST_F(Optionen, UnbekannteSchriftLaesstDieLetzte)
     EXPECT_EQ(el<QComboBox>(u"SchriftGroesseTitelComboBox"_s)->count(), 52);
     EXPECT_EQ(el<QComboBox>(u"SchriftGroesseAbsComboBox"_s)->itemText(0), u"1,5"_s);
     EXPECT_FALSE(ok()->isEnabled());
+    // Saving would replace them, so the user is told which could not be shown.
+    ASSERT_EQ(dienst.meldungen().size(), 1);
+    EXPECT_EQ(dienst.meldungen()[0].art, MeldungsArt::Information);
+    EXPECT_TRUE(dienst.texte()[0].contains(u"Schriftart (\"Gibt es nicht\")"_s));
+    EXPECT_TRUE(dienst.texte()[0].contains(u"SchriftgroesseTitel (\"99,9\")"_s));
+    EXPECT_FALSE(dienst.texte()[0].contains(u"Courier New"_s));
     el<QLineEdit>(u"PraxisOrtEdit"_s)->setText(u"12345 Stadt"_s);
     ASSERT_TRUE(form.Speichern());
     EXPECT_EQ(lies(u"Schriftart"_s), u"Times New Roman"_s);
@@ -351,8 +382,8 @@ TEST_F(Optionen, ErsetzteStandardschriftBleibt)
     zeigen();
     EXPECT_EQ(el<QComboBox>(u"SchriftArtComboBox1"_s)->currentText(), u"Arial"_s);
     EXPECT_EQ(el<QComboBox>(u"F14SchriftArtComboBox1"_s)->currentText(), u"Arial"_s);
-    if (SchriftMetrischErsetzt(u"Times New Roman"_s))
-        EXPECT_EQ(el<QComboBox>(u"F14SchriftArtComboBox2"_s)->currentText(), u"Times New Roman"_s);
+    EXPECT_EQ(el<QComboBox>(u"F14SchriftArtComboBox2"_s)->currentText(), u"Times New Roman"_s);
+    EXPECT_TRUE(dienst.meldungen().isEmpty());
     el<QLineEdit>(u"PraxisOrtEdit"_s)->setText(u"12345 Stadt"_s);
     ASSERT_TRUE(form.Speichern());
     EXPECT_EQ(lies(u"Schriftart"_s), u"Arial"_s);
