@@ -110,7 +110,9 @@ QString DyslalieDruckTextHolen(const QString& stammdatenVerzeichnis, const TTabl
     if (teil == 0 || teil == 2) {
         const QString bemerkung = befund.AlsText(u"DyslalieBemerkungMemo"_s);
         if (!bemerkung.isEmpty()) {
-            if (familieGeschrieben)
+            // Also after the classification alone, which would otherwise run
+            // into the remark ("partielle DyslalieDas Kind ...").
+            if (familieGeschrieben || !Trimmen(text).isEmpty())
                 text += u"; "_s;
             text += bemerkung;
         }

@@ -36,7 +36,7 @@ inline constexpr char16_t SonstigeSymptomeMemo[] = u"SonstigeSymptomeMemo";
 QString GrundstoerungenDruckTextHolen(const QString& stammdatenVerzeichnis, const TTable& befund);
 
 // The dyslalia: classification and articulation details (teil 1), the remark
-// (teil 2) or both (teil 0).
+// (teil 2) or both (teil 0), the remark then after "; ".
 QString DyslalieDruckTextHolen(const QString& stammdatenVerzeichnis, const TTable& befund,
                                int teil);
 

@@ -86,11 +86,11 @@ TEST_F(BefundProsa, Dyslalie)
         {"Beispiel, Teil 0", beispiel, kr, 0, beispielText + QStringList{u"; "_s + R}},
         {"Beispiel, Teil 1", beispiel, kr, 1, beispielText},
         {"Beispiel, Teil 2", beispiel, kr, 2, {R}},
-        {"ohne Familie kein Trenner vor der Bemerkung",
+        {"auch ohne Familie ein Trenner vor der Bemerkung",
          {u"DyslalieRB1"_s},
          {{u"DyslalieBemerkungMemo"_s, R}},
          0,
-         {u"W:DyslalieRB1"_s, R}},
+         {u"W:DyslalieRB1"_s, u"; "_s + R}},
         {"ohne Einteilung", {u"DyslalieCheckBox"_s}, {}, 0, {u"W:DyslalieCheckBox"_s}},
         {"erste Einteilung zählt",
          {u"DyslalieRB2"_s, u"DyslalieRB3"_s},
@@ -288,7 +288,7 @@ TEST_F(BefundProsa, SehrLangeTexteBleibenGanz)
     const TTable& b =
         befund({u"DyslalieRB1"_s}, {{u"KVEdit"_s, lang}, {u"DyslalieBemerkungMemo"_s, lang}});
     EXPECT_EQ(DyslalieDruckTextHolen(dir.pfad(), b, 0),
-              W(u"DyslalieRB1"_s) + u" ["_s + lang + u"]"_s + lang);
+              W(u"DyslalieRB1"_s) + u" ["_s + lang + u"]; "_s + lang);
 }
 
 TEST_F(BefundProsa, DerAusdruckInDerSprachePraxis)
