@@ -66,7 +66,8 @@ QVariant TEintraegeModell::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= eintraege_.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    // The tooltip shows an entry that is wider than its column.
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole)
         return eintraege_[index.row()];
     return {};
 }

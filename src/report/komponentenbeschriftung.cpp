@@ -38,8 +38,8 @@ void KomponentenBeschriftungHolen(QWidget* komponente, TTable& fachbegriffe)
     const QString beschriftung = fachbegriffe.AlsText(u"TextImProgramm"_s);
     if (label)
         label->setText(beschriftung);
-    else
-        knopf->setText(beschriftung);
+    else // an ampersand typed into a caption is text, not a shortcut
+        knopf->setText(QString(beschriftung).replace(u'&', u"&&"_s));
     komponente->setToolTip(fachbegriffe.AlsText(u"TextImAusdruck"_s));
 }
 

@@ -119,7 +119,8 @@ QVariant TFachbegriffeModell::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= zeilen_.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    // The tooltip shows a wording that is wider than its column.
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole)
         return zeilen_[index.row()][size_t(index.column())];
     if (role == Qt::BackgroundRole && index.column() == VorgabeFix)
         return QApplication::palette().toolTipBase();

@@ -5,6 +5,7 @@
 #include "tempverzeichnis.h"
 
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -65,7 +66,13 @@ TEST_F(Beschriftungen, NurSchalterUndKVLabelOhneRueckfall)
     zeileSetzen(u"KVEdit"_s, u"nie"_s, u"nie"_s);
     zeileSetzen(u"Label3"_s, u"nie"_s, u"nie"_s);
     zeileSetzen(u"GroupBox3"_s, u"nie"_s, u"nie"_s);
+    zeileSetzen(u"StimmstCheckBox"_s, u"Stimm- & Schluckstörung"_s, u"Stimmstörung"_s);
     KomponentenBeschriftungenDefinieren(form, dir.pfad());
+
+    // shown as typed, without an underlined shortcut letter
+    const QString stimme = el<QCheckBox>(u"StimmstCheckBox"_s)->text();
+    EXPECT_TRUE(QKeySequence::mnemonic(stimme).isEmpty()) << stimme.toStdString();
+    EXPECT_EQ(QString(stimme).replace(u"&&"_s, u"&"_s), u"Stimm- & Schluckstörung"_s);
 
     EXPECT_EQ(el<QRadioButton>(u"SigmatismusRB1"_s)->text(), u"k."_s);
     EXPECT_EQ(el<QRadioButton>(u"SigmatismusRB1"_s)->toolTip(), u"Sigmatismus, konstant"_s);
