@@ -73,6 +73,11 @@ Reference<css::uno::XComponentContext> lokalerKontext(const QString& programm)
         if (!QFileInfo::exists(rc))
             return {};
         qputenv("URE_BOOTSTRAP", (u"vnd.sun.star.pathname:"_s + rc).toUtf8());
+#ifdef Q_OS_UNIX
+        // A LibreOffice that dies must not take the program with it when
+        // the bridge writes into its closed pipe.
+        std::signal(SIGPIPE, SIG_IGN);
+#endif
         try {
             return cppu::defaultBootstrap_InitialComponentContext();
         } catch (...) {

@@ -197,6 +197,26 @@ TEST_F(WordDateiGenerierenTest, PrintingGoesThroughLibreOfficeAndEndsIt)
     EXPECT_EQ(laufendeInstanzen(e), 0);
 }
 
+TEST_F(WordDateiGenerierenTest, PrintingWhileTheUserStillHasADocumentOpen)
+{
+    LibreOfficeEinstellungen e = einstellungen();
+    e.druckDatei = dir_.pfad() + u"zweiter.pdf"_s;
+    const QString patient = patientAnlegen({{u"Name", u"Klein"_s}, {u"VorName", u"Max"_s}});
+    const QString gezeigt = befundAnlegen({{u"BefundIDmanuell", u"30"_s}});
+    const QString gedruckt =
+        befundAnlegen({{u"PatientenID", patient}, {u"BefundIDmanuell", u"31"_s}});
+
+    BefundWordDateiOeffen(kontext(e), gezeigt, false, false);
+    ASSERT_GT(laufendeInstanzen(e), 0);
+    BefundWordDateiOeffen(kontext(e), gedruckt, true, false);
+    EXPECT_TRUE(dialoge_.texte().isEmpty()) << dialoge_.texte().join(u'|').toStdString();
+    EXPECT_TRUE(istAktuell(gezeigt));
+    EXPECT_TRUE(istAktuell(gedruckt));
+    EXPECT_TRUE(pdfText(e.druckDatei).contains(u"Max Klein"_s));
+    // The user's document and its LibreOffice stay.
+    EXPECT_GT(laufendeInstanzen(e), 0);
+}
+
 TEST_F(WordDateiGenerierenTest, AMissingTemplateLeavesTheOlderDocumentAsItWas)
 {
     const QString id = befundAnlegen({{u"BefundIDmanuell", u"5"_s}});
