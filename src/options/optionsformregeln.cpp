@@ -224,10 +224,15 @@ bool TOptionsForm::eventFilter(QObject* objekt, QEvent* ereignis)
         }
         break;
     }
-    case QEvent::FocusIn:
-        if (name == u"AbsenderImAdressfensterEdit"_s)
+    case QEvent::FocusIn: {
+        // The focus coming back after a message is no entering: a failed
+        // save there would show its message again and again.
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+        if (name == u"AbsenderImAdressfensterEdit"_s && grund != Qt::ActiveWindowFocusReason &&
+            grund != Qt::PopupFocusReason)
             AbsenderFeldBetreten();
         break;
+    }
     case QEvent::MouseButtonDblClick:
         if (name == u"EigeneVorlagenDateiEdit"_s) {
             VorlageWaehlenClick();

@@ -455,6 +455,12 @@ TEST_F(Optionen, LeereAbsenderzeileEntstehtBeimBetreten)
     el<QLineEdit>(u"PraxisNameEdit"_s)->setText(u"Praxis Sonne"_s);
     el<QLineEdit>(u"PraxisStrasseEdit"_s)->setText(u"Weg 1"_s);
     el<QLineEdit>(u"PraxisOrtEdit"_s)->setText(u"12345 Ort"_s);
+    // The focus coming back after a message or from another program is no
+    // entering: nothing is saved.
+    QFocusEvent zurueck(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(absender, &zurueck);
+    EXPECT_TRUE(absender->text().isEmpty());
+    EXPECT_EQ(neuGelesen, 0);
     QFocusEvent hinein(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(absender, &hinein);
     EXPECT_EQ(absender->text(), u"Abs.: Praxis Sonne, Weg 1, 12345 Ort"_s);
