@@ -1,13 +1,20 @@
 // tamu-bericht: prints the findings letter of a stored report into a PDF
-// file with the program's own print code, for printing in batches and for
-// scripted checks. Exit status 0 only when the file is complete.
+// file with the program's own print code, or generates its word-processor
+// document through LibreOffice from the template of the settings, for
+// printing in batches and for scripted checks. Exit status 0 only when every
+// file asked for is complete.
 
 #include "core/dialogservice.h"
 #include "core/einstellungen.h"
+#include "core/parameterdatei.h"
+#include "core/routinen.h"
 #include "print/befundbrief.h"
 #include "print/druckausgabe.h"
+#include "word/libreoffice.h"
+#include "word/wordbericht.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMap>
@@ -78,6 +85,7 @@ const QList<Option>& Optionen()
         {u"--daten"_s, u"VERZEICHNIS"_s, u"Verzeichnis der Datentabellen (Befunde.DB ...)"_s},
         {u"--befund"_s, u"BEFUNDID"_s, u"BefundID des gespeicherten Befunds"_s},
         {u"--pdf"_s, u"DATEI"_s, u"die zu schreibende PDF-Datei"_s},
+        {u"--doc"_s, u"DATEI"_s, u"das zu schreibende Word-Dokument (über LibreOffice)"_s},
         {u"--einstellungen"_s, u"DATEI"_s,
          u"Einstellungsdatei (Vorgabe: Duzer.ini des Programms)"_s},
     };
@@ -86,10 +94,10 @@ const QList<Option>& Optionen()
 
 QString Aufruf()
 {
-    QString text =
-        u"Aufruf: tamu-bericht --daten VERZEICHNIS --befund BEFUNDID --pdf DATEI "
-        u"[--einstellungen DATEI]\n\n"
-        u"Druckt den Diagnosebericht eines gespeicherten Befunds in eine PDF-Datei.\n\n"_s;
+    QString text = u"Aufruf: tamu-bericht --daten VERZEICHNIS --befund BEFUNDID "
+                   u"{--pdf DATEI | --doc DATEI} [--einstellungen DATEI]\n\n"
+                   u"Druckt den Diagnosebericht eines gespeicherten Befunds in eine PDF-Datei oder "
+                   u"erzeugt sein Word-Dokument aus der Vorlage der Einstellungen.\n\n"_s;
     for (const Option& o : Optionen())
         text += u"  "_s + QString(o.name + u' ' + o.wert).leftJustified(30) + o.hilfe + u'\n';
     text += u"  "_s + u"--help"_s.leftJustified(30) + u"diese Hilfe\n"_s;
@@ -117,12 +125,45 @@ std::optional<QMap<QString, QString>> ArgumenteLesen(const QStringList& args, QS
     return werte;
 }
 
-QString ProgrammEinstellungen()
+tamu::Programmverzeichnisse ProgrammVerzeichnisse()
 {
     const QString programm = QCoreApplication::applicationDirPath();
     const QString basis = tamu::ArbeitsbasisErmitteln(
         programm, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    return tamu::VerzeichnisseAbleiten(programm, basis).ParameterDatei;
+    return tamu::VerzeichnisseAbleiten(programm, basis);
+}
+
+// The report's document from the template of the settings, through the
+// program's own LibreOffice profile; LibreOffice is ended afterwards unless
+// the user has documents open in it.
+bool WordDokumentErzeugen(const QString& daten, const QString& einstellungen,
+                          const QString& befundID, const QString& doc)
+{
+    const auto einstellung = [&einstellungen](const QString& name, const QString& standard) {
+        return tamu::ParameterLesen(einstellungen, name).value_or(standard);
+    };
+    tamu::LibreOfficeEinstellungen lo;
+    lo.profilVerzeichnis = ProgrammVerzeichnisse().TempVerzeichnis + u"LibreOffice"_s;
+    tamu::WordKontext k;
+    k.stammdatenVerzeichnis = daten;
+    k.wordVerzeichnis = QFileInfo(doc).absolutePath();
+    k.wordVorlagenDatei = einstellung(u"WordVorlagenDatei"_s, QString());
+    k.standardBriefanrede = einstellung(u"StandardBriefanrede"_s, u"Sehr geehrter Herr "_s);
+    k.parameterDatei = einstellungen;
+    k.wordStarten = tamu::LibreOfficeStarter(lo);
+    // Generated beside the target and put in its place only when complete,
+    // so that a failed run leaves an older file as it was.
+    const QString entstehend = QFileInfo(doc).absolutePath() + u"/~"_s + QFileInfo(doc).fileName();
+    if (!tamu::WordDateiGenerieren(k, befundID, entstehend, tamu::WordAusgabe::NurSpeichern)) {
+        QFile::remove(entstehend);
+        return false;
+    }
+    QFile::remove(doc);
+    if (QFile::rename(entstehend, doc))
+        return true;
+    QFile::remove(entstehend);
+    Schreiben(stderr, u"Die Datei \"%1\" konnte nicht geschrieben werden.\n"_s.arg(doc));
+    return false;
 }
 
 } // namespace
@@ -142,9 +183,11 @@ int main(int argc, char** argv)
     QString fehler;
     const auto werte = ArgumenteLesen(args, fehler);
     if (werte && fehler.isEmpty()) {
-        for (const QString& name : {u"--daten"_s, u"--befund"_s, u"--pdf"_s})
+        for (const QString& name : {u"--daten"_s, u"--befund"_s})
             if (!werte->contains(name))
                 fehler = u"Die Option \"%1\" fehlt."_s.arg(name);
+        if (!werte->contains(u"--pdf"_s) && !werte->contains(u"--doc"_s))
+            fehler = u"Die Option \"--pdf\" oder \"--doc\" fehlt."_s;
     }
     if (!fehler.isEmpty()) {
         Schreiben(stderr, fehler + u"\n\n"_s + Aufruf());
@@ -156,7 +199,8 @@ int main(int argc, char** argv)
         Schreiben(stderr, u"Das Datenverzeichnis \"%1\" existiert nicht.\n"_s.arg(daten));
         return 1;
     }
-    const QString einstellungen = werte->value(u"--einstellungen"_s, ProgrammEinstellungen());
+    const QString einstellungen =
+        werte->value(u"--einstellungen"_s, ProgrammVerzeichnisse().ParameterDatei);
     if (!QFileInfo(einstellungen).isFile()) {
         Schreiben(stderr, u"Die Einstellungsdatei \"%1\" existiert nicht.\n"_s.arg(einstellungen));
         return 1;
@@ -165,8 +209,16 @@ int main(int argc, char** argv)
     KonsolenDialoge dialoge;
     tamu::setDialogService(&dialoge);
     const tamu::DruckQuellen quellen{QDir(daten).absolutePath() + u'/', einstellungen};
-    const QString pdf = QFileInfo(werte->value(u"--pdf"_s)).absoluteFilePath();
-    const bool ok = tamu::BefundberichtAlsPdf(quellen, werte->value(u"--befund"_s), pdf);
+    bool ok = true;
+    if (werte->contains(u"--pdf"_s)) {
+        const QString pdf = QFileInfo(werte->value(u"--pdf"_s)).absoluteFilePath();
+        ok = tamu::BefundberichtAlsPdf(quellen, werte->value(u"--befund"_s), pdf);
+    }
+    if (ok && werte->contains(u"--doc"_s)) {
+        const QString doc = QFileInfo(werte->value(u"--doc"_s)).absoluteFilePath();
+        ok = WordDokumentErzeugen(quellen.stammdatenVerzeichnis, einstellungen,
+                                  werte->value(u"--befund"_s), doc);
+    }
     tamu::setDialogService(nullptr);
     return ok && !dialoge.fehler ? 0 : 1;
 }
