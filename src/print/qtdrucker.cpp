@@ -17,6 +17,10 @@ namespace {
 constexpr double K = 100.0;
 // Large enough that the measured cell height has no visible rounding.
 constexpr int Messgroesse = 1000;
+// Widths are measured at a size whose glyph metrics Qt keeps (it loads the
+// outline of every glyph again at large sizes) and scaled: without hinting
+// advances grow in proportion to the size.
+constexpr int Breitengroesse = 48;
 
 QColor Farbe(quint32 farbe)
 {
@@ -152,11 +156,16 @@ void QtDrucker::SchriftSetzen(const DruckSchrift& schrift)
     f.setPixelSize(std::max(1, int(std::lround(std::max(schrift.hoehe, 0) * K / jePixel))));
     feineSchrift_ = f;
     aufstieg_ = QFontMetricsF(feineSchrift_, &printer_).ascent();
+    QFont mess = f;
+    mess.setHintingPreference(QFont::PreferNoHinting);
+    mess.setPixelSize(Breitengroesse);
+    masse_.emplace(mess, &printer_);
+    breitenfaktor_ = double(f.pixelSize()) / Breitengroesse / K;
 }
 
 double QtDrucker::TextBreite(const QString& text)
 {
-    return QFontMetricsF(feineSchrift_, &printer_).horizontalAdvance(text) / K;
+    return masse_->horizontalAdvance(text) * breitenfaktor_;
 }
 
 void QtDrucker::TextAusgeben(int x, int y, const QString& text)

@@ -3,10 +3,12 @@
 #include "print/drucker.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
+#include <optional>
 
 class QPrinter;
 
@@ -54,7 +56,9 @@ private:
     QRectF druckbereich_; // taken when the job begins
     int seite_ = 0;
     DruckSchrift schrift_;
-    QFont feineSchrift_; // schrift_ in the drawing space of text
+    QFont feineSchrift_;                 // schrift_ in the drawing space of text
+    std::optional<QFontMetricsF> masse_; // widths, at a small size
+    double breitenfaktor_ = 0;
     double aufstieg_ = 0;
     QPen stift_;
 };

@@ -22,6 +22,44 @@ QString RechtsTrimmen(QString s)
     return s;
 }
 
+// Characters a prefix may be longer than the longest one that fits and
+// still be taken for too wide; kerning never makes up for so many.
+constexpr qsizetype Spielraum = 8;
+
+// 1-based position of the last (first) break character, 0 when there is none.
+qsizetype LetzteBruchstelle(const QString& s)
+{
+    qsizetype k = 0;
+    for (const QChar c : {u' ', u'-', u',', u':', u';'})
+        k = std::max(k, s.lastIndexOf(c) + 1);
+    return k;
+}
+
+qsizetype ErsteBruchstelle(const QString& s)
+{
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u' ' || c == u'-' || c == u',' || c == u':' || c == u';')
+            return i + 1;
+    }
+    return 0;
+}
+
+// The length of the longest prefix that fits, found by halving.
+qsizetype LaengstePassendeLaenge(const QString& s, double platz, const BreitenFunktion& breite)
+{
+    qsizetype passt = 0;
+    qsizetype zuBreit = s.size() + 1;
+    while (zuBreit - passt > 1) {
+        const qsizetype mitte = passt + (zuBreit - passt) / 2;
+        if (breite(s.left(mitte)) <= platz)
+            passt = mitte;
+        else
+            zuBreit = mitte;
+    }
+    return passt;
+}
+
 // The lines of a text as the measurement walks it: each with the number the
 // counter had when it was fitted.
 struct GemesseneZeile {
@@ -90,11 +128,22 @@ QString ZeilenumbruecheVereinheitlichen(const QString& text)
 
 Einpassung AnBruchstelleEinpassen(QString stueck, double platz, const BreitenFunktion& breite)
 {
+    if (breite(stueck) <= platz)
+        return {stueck, true};
+    // Every break to the right of the longest prefix that fits (with a
+    // margin of a few characters) is too wide as well; going there at once
+    // saves measuring a long paragraph once per word.
+    const qsizetype grenze = LaengstePassendeLaenge(stueck, platz, breite) + Spielraum;
+    if (stueck.size() - 1 > grenze) {
+        const qsizetype k = LetzteBruchstelle(stueck.left(grenze));
+        if (k == 0) {
+            const qsizetype erste = ErsteBruchstelle(stueck.left(stueck.size() - 1));
+            return {erste > 0 ? stueck.left(erste) : stueck, false};
+        }
+        stueck = stueck.left(k);
+    }
     while (breite(stueck) > platz) {
-        const QString ohneLetztes = stueck.left(stueck.size() - 1);
-        qsizetype k = 0;
-        for (const QChar c : {u' ', u'-', u',', u':', u';'})
-            k = std::max(k, ohneLetztes.lastIndexOf(c) + 1);
+        const qsizetype k = LetzteBruchstelle(stueck.left(stueck.size() - 1));
         if (k == 0)
             return {stueck, false};
         stueck = stueck.left(k);
@@ -105,6 +154,9 @@ Einpassung AnBruchstelleEinpassen(QString stueck, double platz, const BreitenFun
 QString WortKappen(QString wort, double platz, const BreitenFunktion& breite)
 {
     const QString erstes = wort.left(1);
+    const qsizetype grenze = LaengstePassendeLaenge(wort, platz, breite) + Spielraum;
+    if (wort.size() > grenze)
+        wort = RechtsTrimmen(wort.left(grenze));
     while (!wort.isEmpty() && breite(wort) > platz)
         wort = RechtsTrimmen(wort.left(wort.size() - 1));
     return wort.isEmpty() ? erstes : wort;
