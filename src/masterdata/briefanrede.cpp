@@ -63,7 +63,14 @@ QString BriefanredeNachTitel(const QString& anrede, BriefanredeVorher& vorher, c
     QString s = anrede;
     const QString vorherTitel = Trimmen(vorher.titel);
     if (!vorherTitel.isEmpty() && s.contains(vorherTitel)) {
+        const qsizetype p = s.indexOf(vorherTitel);
         TextErsetzen(s, vorherTitel, titel, false);
+        // A title taken out leaves no double blank behind.
+        if (Trimmen(titel).isEmpty()) {
+            s.remove(p, titel.size());
+            while (p > 0 && p < s.size() && s[p - 1] == u' ' && s[p] == u' ')
+                s.remove(p, 1);
+        }
     } else if (const qsizetype p = name.isEmpty() ? -1 : s.indexOf(name); p >= 0) {
         const QString titelGetrimmt = Trimmen(titel);
         const bool schonDa =

@@ -59,6 +59,19 @@ TEST(Briefanrede, BeispielMitNamenswechsel)
     EXPECT_EQ(d.anrede, u"Sehr geehrte Frau Dr. Beispiel"_s);
 }
 
+TEST(Briefanrede, TitelEntfernenLaesstKeinenDoppeltenLeerschritt)
+{
+    for (const QString& ohne : {QString(), u" "_s}) {
+        Dialog d{u"Sehr geehrter Herr Dr. Huber"_s, u"Huber"_s, u"Dr."_s};
+        d.titelEingeben(ohne);
+        EXPECT_EQ(d.anrede, u"Sehr geehrter Herr Huber"_s);
+        d.ausgangsSchritte();
+        EXPECT_EQ(d.anrede, u"Sehr geehrter Herr Huber"_s);
+        d.titelEingeben(u"Prof."_s);
+        EXPECT_EQ(d.anrede, u"Sehr geehrter Herr Prof. Huber"_s);
+    }
+}
+
 TEST(Briefanrede, AusgangsSchritteAendernNichtsMehr)
 {
     struct Fall {
