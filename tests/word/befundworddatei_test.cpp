@@ -19,6 +19,8 @@ protected:
     void SetUp() override
     {
         WordBerichtTest::SetUp();
+        if (IsSkipped())
+            return;
         id_ = befundAnlegen({{u"BefundIDmanuell", u"17"_s}});
         k_ = kontext();
         k_.wordStarten = AufzeichnendesWord::starter(word_);

@@ -32,6 +32,9 @@ QString zeileAnlegen(const QString& verzeichnis, const QString& tabelle, const Q
 
 void WordBerichtTest::SetUp()
 {
+    LibreOfficeTest::SetUp();
+    if (IsSkipped())
+        return;
     QDir().mkpath(stammdaten());
     QDir().mkpath(wordVerzeichnis());
     StandardDatenKopieren(stammdaten());

@@ -21,6 +21,12 @@ void LibreOfficeTest::SetUpTestSuite()
         verzeichnis_ = std::make_unique<QTemporaryDir>();
 }
 
+void LibreOfficeTest::SetUp()
+{
+    if (!LibreOfficeEingebaut() || !QFile::exists(vorlage(1)))
+        GTEST_SKIP() << "built without LibreOffice";
+}
+
 void LibreOfficeTest::TearDownTestSuite()
 {
     LibreOfficeBeenden(einstellungen());

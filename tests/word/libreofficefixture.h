@@ -16,6 +16,8 @@ class LibreOfficeTest : public ::testing::Test {
 public:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
+    // Skipped in a build without LibreOffice.
+    void SetUp() override;
 
 protected:
     static LibreOfficeEinstellungen einstellungen();
