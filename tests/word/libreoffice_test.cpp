@@ -113,6 +113,22 @@ TEST_F(LibreOfficeAnwendungTest, ALibreOfficeThatDiesMidRunFailsWhatFollows)
     EXPECT_EQ(laufendeInstanzen(e), 0);
 }
 
+TEST_F(LibreOfficeAnwendungTest, ADocumentLockedBySomeoneElseCannotBeSaved)
+{
+    const QString datei = kopie();
+    QFile sperre(MitTrenner(dir_.path()) + u".~lock.Bef1.doc#"_s);
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.write(",Jemand Anderes,anderer-rechner,13.12.2026 05:00,file:///home/jemand/.config;");
+    sperre.close();
+    auto word = LibreOfficeStarter(einstellungen())(true);
+    ASSERT_TRUE(word);
+    ASSERT_TRUE(word->oeffnen(datei));
+    EXPECT_TRUE(word->geheZuTextmarke(u"Text1"_s));
+    EXPECT_TRUE(word->textEingeben(u"Praxis"_s));
+    EXPECT_FALSE(word->speichern());
+    EXPECT_TRUE(word->beenden());
+}
+
 TEST_F(LibreOfficeAnwendungTest, AMissingLibreOfficeFailsAtOnce)
 {
     LibreOfficeEinstellungen e = einstellungen();
