@@ -50,6 +50,14 @@ bool PdfVollstaendig(const QString& datei)
 bool BefundberichtAlsPdf(const DruckQuellen& quellen, const QString& befundID,
                          const QString& pdfDatei)
 {
+    return AlsPdf(quellen.parameterDatei, pdfDatei, [&](Drucker& drucker) {
+        return BefundberichtDrucken(drucker, quellen, befundID);
+    });
+}
+
+bool AlsPdf(const QString& parameterDatei, const QString& pdfDatei,
+            const std::function<bool(Drucker&)>& drucken)
+{
     const QFileInfo ziel(pdfDatei);
     // Written beside the target first, so that a failure leaves no half file
     // under the target's name.
@@ -62,7 +70,7 @@ bool BefundberichtAlsPdf(const DruckQuellen& quellen, const QString& befundID,
         printer.setOutputFileName(zwischen);
         // The file has the margins the settings give the printer, so the
         // letter stands on the page where it would on paper.
-        const Parameterdatei p(quellen.parameterDatei);
+        const Parameterdatei p(parameterDatei);
         const auto rand = [&p](const QString& name) {
             return double(std::max(0, TextZuZahl(p.lesen(name).value_or(QString()))));
         };
@@ -72,7 +80,7 @@ bool BefundberichtAlsPdf(const DruckQuellen& quellen, const QString& befundID,
                       rand(u"NichtDruckBarRandRechts"_s), rand(u"NichtDruckBarRandUnten"_s)),
             QPageLayout::Millimeter, QMarginsF()));
         QtDrucker drucker(printer);
-        ok = BefundberichtDrucken(drucker, quellen, befundID);
+        ok = drucken(drucker);
     }
     if (ok && !PdfVollstaendig(zwischen)) {
         FehlerMeldung(u"Die PDF-Datei \""_s + QDir::toNativeSeparators(pdfDatei) +

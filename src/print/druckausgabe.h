@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QPrinter;
 
 namespace tamu {
 
+class Drucker;
 struct DruckQuellen;
 
 // Before the print dialog: without an installed printer Qt prints into a
@@ -24,5 +26,11 @@ bool PdfVollstaendig(const QString& datei);
 // then. Problems are shown as messages.
 bool BefundberichtAlsPdf(const DruckQuellen& quellen, const QString& befundID,
                          const QString& pdfDatei);
+
+// Any print into a PDF file (A4, the non-printable margins of the settings
+// as the page's margins), replaced only when `drucken` succeeded and the file
+// is complete.
+bool AlsPdf(const QString& parameterDatei, const QString& pdfDatei,
+            const std::function<bool(Drucker&)>& drucken);
 
 } // namespace tamu

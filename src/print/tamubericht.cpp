@@ -1,8 +1,9 @@
-// tamu-bericht: prints the findings letter of a stored report into a PDF
-// file with the program's own print code, or generates its word-processor
-// document through LibreOffice from the template of the settings, for
-// printing in batches and for scripted checks. Exit status 0 only when every
-// file asked for is complete.
+// tamu-bericht: prints the findings letter or the therapy report (complete
+// form 14, or the entries for the pre-printed form) of a stored report into
+// a PDF file with the program's own print code, or generates its
+// word-processor document through LibreOffice from the template of the
+// settings, for printing in batches and for scripted checks. Exit status 0
+// only when every file asked for is complete.
 
 #include "core/dialogservice.h"
 #include "core/einstellungen.h"
@@ -10,6 +11,8 @@
 #include "core/routinen.h"
 #include "print/befundbrief.h"
 #include "print/druckausgabe.h"
+#include "print/printf14.h"
+#include "print/printf14komplett.h"
 #include "word/libreoffice.h"
 #include "word/wordbericht.h"
 
@@ -88,6 +91,11 @@ const QList<Option>& Optionen()
         {u"--doc"_s, u"DATEI"_s, u"das zu schreibende Word-Dokument (über LibreOffice)"_s},
         {u"--einstellungen"_s, u"DATEI"_s,
          u"Einstellungsdatei (Vorgabe: Duzer.ini des Programms)"_s},
+        {u"--art"_s, u"ART"_s,
+         u"brief (Diagnosebericht, Vorgabe), f14komplett (Formular 14 ohne Vordruck) "
+         u"oder f14 (Formular 14 auf Vordruck)"_s},
+        {u"--positionen"_s, u"DATEI"_s,
+         u"Positionen des Vordrucks (Vorgabe: DrForm14.ini neben der Einstellungsdatei)"_s},
     };
     return optionen;
 }
@@ -95,9 +103,11 @@ const QList<Option>& Optionen()
 QString Aufruf()
 {
     QString text = u"Aufruf: tamu-bericht --daten VERZEICHNIS --befund BEFUNDID "
-                   u"{--pdf DATEI | --doc DATEI} [--einstellungen DATEI]\n\n"
-                   u"Druckt den Diagnosebericht eines gespeicherten Befunds in eine PDF-Datei oder "
-                   u"erzeugt sein Word-Dokument aus der Vorlage der Einstellungen.\n\n"_s;
+                   u"{--pdf DATEI | --doc DATEI} [--einstellungen DATEI] [--art ART] "
+                   u"[--positionen DATEI]\n\n"
+                   u"Druckt den Diagnosebericht oder den Therapiebericht eines gespeicherten "
+                   u"Befunds in eine PDF-Datei oder erzeugt sein Word-Dokument aus der Vorlage der "
+                   u"Einstellungen.\n\n"_s;
     for (const Option& o : Optionen())
         text += u"  "_s + QString(o.name + u' ' + o.wert).leftJustified(30) + o.hilfe + u'\n';
     text += u"  "_s + u"--help"_s.leftJustified(30) + u"diese Hilfe\n"_s;
@@ -166,6 +176,25 @@ bool WordDokumentErzeugen(const QString& daten, const QString& einstellungen,
     return false;
 }
 
+// The therapy report into a PDF file; the overlay print has nobody to ask
+// how to fit a long text, so it is printed as it is.
+bool TherapieberichtAlsPdf(const QString& art, const tamu::F14DruckQuellen& quellen,
+                           const QString& befund, const QString& pdf)
+{
+    return tamu::AlsPdf(quellen.parameterDatei, pdf, [&](tamu::Drucker& drucker) {
+        if (art == u"f14komplett"_s)
+            return tamu::TherapieberichtKomplettDrucken(drucker, quellen, befund);
+        const auto unveraendert = [](tamu::Drucker&, tamu::TTable&, const QString& feld, int zeilen,
+                                     int) {
+            Schreiben(stderr, u"Der Text von %1 ist länger als die %2 Zeilen seines Feldes; er "
+                              u"wird unverändert gedruckt.\n"_s.arg(feld)
+                                  .arg(zeilen));
+            return int(tamu::Unveraendert);
+        };
+        return tamu::TherapieberichtAufVordruckDrucken(drucker, quellen, befund, unveraendert, {});
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,18 +235,30 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    const QString art = werte->value(u"--art"_s, u"brief"_s);
+    if (art != u"brief"_s && art != u"f14komplett"_s && art != u"f14"_s) {
+        Schreiben(stderr, u"Unbekannte Art \"%1\".\n\n"_s.arg(art) + Aufruf());
+        return 2;
+    }
+    const QString positionen = werte->value(
+        u"--positionen"_s, QFileInfo(einstellungen).absoluteDir().filePath(u"DrForm14.ini"_s));
+
     KonsolenDialoge dialoge;
     tamu::setDialogService(&dialoge);
-    const tamu::DruckQuellen quellen{QDir(daten).absolutePath() + u'/', einstellungen};
+    const QString verzeichnis = QDir(daten).absolutePath() + u'/';
+    const QString befund = werte->value(u"--befund"_s);
+    const tamu::DruckQuellen quellen{verzeichnis, einstellungen};
     bool ok = true;
     if (werte->contains(u"--pdf"_s)) {
         const QString pdf = QFileInfo(werte->value(u"--pdf"_s)).absoluteFilePath();
-        ok = tamu::BefundberichtAlsPdf(quellen, werte->value(u"--befund"_s), pdf);
+        if (art == u"brief"_s)
+            ok = tamu::BefundberichtAlsPdf(quellen, befund, pdf);
+        else
+            ok = TherapieberichtAlsPdf(art, {verzeichnis, einstellungen, positionen}, befund, pdf);
     }
     if (ok && werte->contains(u"--doc"_s)) {
         const QString doc = QFileInfo(werte->value(u"--doc"_s)).absoluteFilePath();
-        ok = WordDokumentErzeugen(quellen.stammdatenVerzeichnis, einstellungen,
-                                  werte->value(u"--befund"_s), doc);
+        ok = WordDokumentErzeugen(quellen.stammdatenVerzeichnis, einstellungen, befund, doc);
     }
     tamu::setDialogService(nullptr);
     return ok && !dialoge.fehler ? 0 : 1;

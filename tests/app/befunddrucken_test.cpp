@@ -11,9 +11,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -190,6 +194,65 @@ TEST_F(BefundDrucken, PreviewDrawsTheLetter)
     EXPECT_EQ(dialoge.dateiDialoge(), QStringList{u"Druckvorschau"_s});
     EXPECT_EQ(seiten, 1);
     EXPECT_EQ(optionenSeiten, QStringList{u"TabSheet1_2"_s});
+}
+
+// The overlay onto the pre-printed form: the warning until it is switched
+// off, and the fit dialog whose cancel cancels the print.
+TEST_F(BefundDrucken, OverlayPrintWarnsUntilTheWarningIsSwitchedOff)
+{
+    laden();
+    form->aktion("Formular14ZeigenAction")->trigger();
+    QDialog* warnung = fenster->dialog(u"F14DruckWarnungForm"_s);
+    ASSERT_NE(warnung, nullptr);
+    const QString pdf = tmp.datei(u"vordruck.pdf"_s);
+    for (const bool erwartet : {true, false}) {
+        QFile::remove(pdf);
+        bool gezeigt = false;
+        QTimer::singleShot(0, warnung, [&] {
+            gezeigt = warnung->isVisible();
+            if (gezeigt) {
+                warnung->findChild<QCheckBox*>(u"CheckBox1"_s)->setChecked(true);
+                warnung->findChild<QPushButton*>(u"Button1"_s)->click();
+            }
+        });
+        dialoge.druckInPdf(pdf);
+        form->aktion("BefundDruckenAction")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gezeigt, erwartet);
+        EXPECT_TRUE(QFile::exists(pdf));
+    }
+    EXPECT_EQ(ParameterLesen(ini(), u"F14DruckWarnungNichtMehrZeigen"_s), u"1"_s);
+}
+
+TEST_F(BefundDrucken, CancellingTheFitDialogCancelsTheOverlayPrint)
+{
+    QFile::copy(test::StandardPrgDatenVerzeichnis() + u"DrForm14.ini"_s,
+                tmp.datei(u"PrgDaten/DrForm14.ini"_s));
+    ParameterSchreiben(ini(), u"F14DruckWarnungNichtMehrZeigen"_s, u"1"_s);
+    {
+        TTable t(MitTrenner(tmp.datei(u"StDaten"_s)), u"Befunde.DB"_s);
+        ASSERT_TRUE(t.Open() && t.Locate(u"BefundID"_s, befundID) && t.Edit());
+        t.SetzeText(u"F14PrognoseMemo"_s, u"eins\nzwei\ndrei\nvier"_s);
+        ASSERT_TRUE(t.Post());
+    }
+    laden();
+    form->aktion("Formular14ZeigenAction")->trigger();
+    QDialog* anpassung = fenster->dialog(u"MemoZeilenAnzahlForm"_s);
+    ASSERT_NE(anpassung, nullptr);
+    QString hinweis;
+    QTimer::singleShot(0, anpassung, [&] {
+        if (!anpassung->isVisible())
+            return;
+        hinweis = anpassung->findChild<QLabel*>(u"Label1"_s)->text();
+        anpassung->findChild<QPushButton*>(u"AbbrechenButton"_s)->click();
+    });
+    const QString pdf = tmp.datei(u"vordruck.pdf"_s);
+    dialoge.druckInPdf(pdf);
+    form->aktion("BefundDruckenAction")->trigger();
+    EXPECT_EQ(hinweis, u"Der Text passt nicht in das Formularfeld. Er benötigt 4 Zeilen, es "
+                       u"stehen aber nur 3 Zeilen zur Verfügung."_s);
+    EXPECT_EQ(dialoge.texte(), QStringList{u"Der Druckvorgang wurde abgebrochen."_s});
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 } // namespace
