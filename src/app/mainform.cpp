@@ -228,11 +228,13 @@ void TMainForm::FormCreate()
     ParameterAusParameterDateiLesen();
 
     // 8.
-    if (!TabellenFelderPruefen(param_.StammdatenVerzeichnis) &&
+    QString grund;
+    if (!TabellenFelderPruefen(param_.StammdatenVerzeichnis, &grund) &&
         QFileInfo(param_.StammdatenVerzeichnis).isDir()) {
         FehlerMeldung(u"Der Versuch, die Datentabellen zu modifizieren ist offenbar gescheitert. "
                       "Eventuell werden die Tabellen gerade von anderen Programmen genutzt. Bitte "
-                      "schließen Sie alle Anwendungen und starten Sie erneut."_s);
+                      "schließen Sie alle Anwendungen und starten Sie erneut.\r\n"_s +
+                      grund);
         beendenAngefordert_ = true;
     }
 

@@ -240,22 +240,31 @@ bool TMainForm::FormularSpeichernOderLaden(const QString& beschreibung, const QS
         return false;
     }
 
+    const QString verweigert =
+        speichern ? u"Befund konnte nicht gespeichert werden. Datenzugriff wurde verweigert."_s
+                  : u"Befund konnte nicht geladen werden. Datenzugriff wurde verweigert."_s;
     TTable befunde(param_.StammdatenVerzeichnis, befundeDatei);
-    if (!befunde.Open()) {
-        FehlerMeldung(
-            speichern ? u"Befund konnte nicht gespeichert werden. Datenzugriff wurde verweigert."_s
-                      : u"Befund konnte nicht geladen werden. Datenzugriff wurde verweigert."_s);
+    // A report is written in one transaction, with its number and document
+    // name: killed halfway, the table holds it whole or not at all.
+    if (!befunde.Open() || (speichern && !befunde.StartTransaction())) {
+        FehlerMeldung(verweigert + u"\r\n"_s + FehlerZeile(befunde));
         return false;
     }
     befunde.setAfterRefresh([this](TTable& t) { BefundeTableAfterRefresh(t); });
 
     if (!speichern) {
         if (!befunde.Locate(u"BefundID"_s, Trimmen(nummer), true)) {
-            FehlerMeldung(u"Befund wurde nicht gefunden."_s);
+            FehlerMeldung(befunde.Lesefehler() ? verweigert + u"\r\n"_s + FehlerZeile(befunde)
+                                               : u"Befund wurde nicht gefunden."_s);
             return false;
         }
     } else if (ueberschreiben && befunde.Locate(u"Beschreibung"_s, beschreibung, true)) {
         befunde.Edit();
+    } else if (befunde.Lesefehler()) {
+        // Not found because the table could not be read: appending would
+        // make a second report of the same name.
+        FehlerMeldung(verweigert + u"\r\n"_s + FehlerZeile(befunde));
+        return false;
     } else {
         befunde.Append();
     }
@@ -285,9 +294,10 @@ bool TMainForm::FormularSpeichernOderLaden(const QString& beschreibung, const QS
     if (!speichern)
         formularLesen(befunde);
 
+    const QString schreibfehler = u"Fehler beim Schreiben der Daten."_s;
     if (speichern && !befunde.Post()) {
-        befunde.Cancel();
-        FehlerMeldung(u"Fehler beim Schreiben der Daten."_s);
+        FehlerMeldung(schreibfehler + u"\r\n"_s + FehlerZeile(befunde));
+        befunde.Close();
         return false;
     }
 
@@ -298,6 +308,11 @@ bool TMainForm::FormularSpeichernOderLaden(const QString& beschreibung, const QS
             befunde.Cancel();
     }
     befunde.Refresh();
+    if (speichern && !befunde.Commit()) {
+        FehlerMeldung(schreibfehler + u"\r\n"_s + FehlerZeile(befunde));
+        befunde.Close();
+        return false;
+    }
 
     AktuelleBefundID = befunde.AlsText(u"BefundID"_s);
     befunde.Close();

@@ -4,6 +4,7 @@
 #include "core/pfade.h"
 #include "data/tquery.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -56,28 +57,39 @@ void TabellenBereitstellen(const QString& stammdatenVerzeichnis,
 }
 
 bool FeldInTabellePruefenUndAnlegen(const QString& spalte, const QString& typText,
-                                    const QString& verzeichnis, const QString& tabellenDatei)
+                                    const QString& verzeichnis, const QString& tabellenDatei,
+                                    QString* grund)
 {
     TQuery abfrage(verzeichnis);
+    auto fehlschlag = [&] {
+        if (grund) {
+            const QString pfad =
+                QDir::toNativeSeparators(DateiImVerzeichnis(verzeichnis, tabellenDatei));
+            const QString f = abfrage.letzterFehler();
+            *grund = f.contains(pfad) ? f : u"\"%1\": %2"_s.arg(pfad, f);
+        }
+        return false;
+    };
     abfrage.setSQL(u"select * from \""_s + tabellenDatei + u'"');
     // The field names are all that is asked; the rows stay unread.
     if (!abfrage.FelderLesen())
-        return false;
+        return fehlschlag();
     for (const auto& name : abfrage.feldNamen()) {
         if (name.toUpper() == spalte.toUpper())
             return true;
     }
     abfrage.Close();
     abfrage.setSQL(u"Alter Table \""_s + tabellenDatei + u"\" Add "_s + spalte + u' ' + typText);
-    const bool ok = abfrage.ExecSQL();
+    if (!abfrage.ExecSQL())
+        return fehlschlag();
     abfrage.Close();
-    return ok;
+    return true;
 }
 
-bool TabellenFelderPruefen(const QString& stammdatenVerzeichnis)
+bool TabellenFelderPruefen(const QString& stammdatenVerzeichnis, QString* grund)
 {
     return FeldInTabellePruefenUndAnlegen(u"KVEdit"_s, u"char(100)"_s, stammdatenVerzeichnis,
-                                          u"Befunde.DB"_s);
+                                          u"Befunde.DB"_s, grund);
 }
 
 } // namespace tamu

@@ -92,10 +92,26 @@ TEST(HauptfensterOhneTabellen, BeendetSichMitDerMeldung)
     test::ScriptedDialogService dialoge;
     auto fenster = FensterAnlegen(tmp.pfad(), tmp.pfad());
     EXPECT_TRUE(fenster->MainForm->beendenAngefordert());
+    const QString satz =
+        u"Der Versuch, die Datentabellen zu modifizieren ist offenbar gescheitert. Eventuell "
+        "werden die Tabellen gerade von anderen Programmen genutzt. Bitte schließen Sie alle "
+        "Anwendungen und starten Sie erneut.\r\n"_s;
+    const QString befunde = tmp.datei(u"StDaten/Befunde.DB"_s);
     EXPECT_EQ(dialoge.texte().last(),
-              u"Der Versuch, die Datentabellen zu modifizieren ist offenbar gescheitert. Eventuell "
-              "werden die Tabellen gerade von anderen Programmen genutzt. Bitte schließen Sie alle "
-              "Anwendungen und starten Sie erneut."_s);
+              satz + u"Die Datei \"%1\" existiert nicht."_s.arg(QDir::toNativeSeparators(befunde)));
+
+    // A file that is no table: the file and the reason on the second line.
+    fenster.reset();
+    QFile datei(befunde);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray(8192, 'x'));
+    datei.close();
+    dialoge.vergessen();
+    fenster = FensterAnlegen(tmp.pfad(), tmp.pfad());
+    EXPECT_TRUE(fenster->MainForm->beendenAngefordert());
+    EXPECT_EQ(dialoge.texte().last(),
+              satz + u"\"%1\": Die Datei ist keine Tabelle oder ist beschädigt."_s.arg(
+                         QDir::toNativeSeparators(befunde)));
 }
 
 TEST_F(Hauptfenster, FaelligeSicherungSchlaegtDasArchivVor)
