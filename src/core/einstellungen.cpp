@@ -56,7 +56,7 @@ QString verzeichnisAusParametern(Parameterdatei& ini, const QString& schluessel,
             return standard;
         InfoMeldung(u"Bitte stellen Sie zuerst über den Explorer eine Verbindung zum "
                     "Netzwerk-Verzeichnis \""_s +
-                    verzeichnis.toUpper() + u"\" her, oder ändern Sie "_s + netzwerkHinweis);
+                    PfadFuerMeldung(verzeichnis) + u"\" her, oder ändern Sie "_s + netzwerkHinweis);
     }
     return verzeichnis;
 }

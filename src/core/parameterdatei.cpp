@@ -1,11 +1,14 @@
 #include "core/parameterdatei.h"
 
+#include "core/dateiersetzen.h"
+#include "core/dialogservice.h"
 #include "core/pfade.h"
 #include "core/routinen.h"
 #include "core/zeichensatz.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
@@ -50,14 +53,22 @@ bool dateiSpeichern(const QString& datei, const QStringList& zeilen)
         text += zeile + u"\r\n"_s;
     const QByteArray bytes =
         InWindows1252Darstellbar(text) ? NachWindows1252(text) : utf8Bom + text.toUtf8();
-    QSaveFile file(DateiAufloesen(datei));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return DateiErsetzen(DateiAufloesen(datei), bytes);
+}
+
+// Once per file and run: a settings file that cannot be written would
+// otherwise be mentioned at every key.
+void nichtGespeichertMelden(const QString& datei)
+{
+    static QSet<QString> gemeldet;
+    if (gemeldet.contains(datei))
+        return;
+    gemeldet.insert(datei);
+    FehlerMeldung(
+        u"Die Einstellungen konnten nicht in der Datei \"%1\" gespeichert werden. "
+        "Eventuell ist der Datenträger voll, die Datei schreibgeschützt oder an ihrer "
+        "Stelle liegt ein Verzeichnis. Die Änderungen gelten nur bis zum Programmende."_s.arg(
+            QDir::toNativeSeparators(datei)));
 }
 
 qsizetype zeileMitNamen(const QStringList& zeilen, const QString& name)
@@ -118,12 +129,12 @@ void Parameterdatei::schreiben(const QString& name, const QString& wert)
 
 bool Parameterdatei::speichern()
 {
-    if (!lesbar_)
-        return false;
     if (!geaendert_)
-        return true;
-    if (!dateiSpeichern(datei_, zeilen_))
+        return lesbar_;
+    if (!lesbar_ || !dateiSpeichern(datei_, zeilen_)) {
+        nichtGespeichertMelden(datei_);
         return false;
+    }
     geaendert_ = false;
     return true;
 }

@@ -44,6 +44,16 @@ bool DateiVorhanden(const QString& verzeichnis, const QString& name)
     return QFileInfo::exists(DateiImVerzeichnis(verzeichnis, name));
 }
 
+QString PfadFuerMeldung(const QString& pfad)
+{
+#ifdef Q_OS_WIN
+    return pfad.toUpper();
+#else
+    // A share of a Windows server ignores case as Windows does.
+    return IstNetzwerkPfad(pfad) ? pfad.toUpper() : pfad;
+#endif
+}
+
 bool IstNetzwerkPfad(const QString& pfad)
 {
     return pfad.startsWith(u"\\\\"_s) || pfad.startsWith(u"//"_s);

@@ -17,6 +17,10 @@ QString DateiAufloesen(const QString& pfad);
 
 bool DateiVorhanden(const QString& verzeichnis, const QString& name);
 
+// A path as messages show it: in upper case where the file system ignores
+// case (Windows, network shares), as written where case makes another path.
+QString PfadFuerMeldung(const QString& pfad);
+
 // A UNC path ("\\server\share\..."): never created, only connected.
 bool IstNetzwerkPfad(const QString& pfad);
 

@@ -15,7 +15,7 @@ namespace {
 
 QString inAnfuehrung(const QString& pfad)
 {
-    return u'"' + pfad.toUpper() + u'"';
+    return u'"' + PfadFuerMeldung(pfad) + u'"';
 }
 
 bool istVerzeichnis(const QString& pfad)

@@ -372,6 +372,11 @@ TEST_F(Lebenszyklus, GescheitertesSpeichernBehaeltDasFormular)
 
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_EQ(dialoge.meldungen()[0].art, MeldungsArt::Fehler);
+    // The sentence, then the file and the reason.
+    EXPECT_EQ(dialoge.meldungen()[0].text,
+              u"Befund konnte nicht gespeichert werden. Datenzugriff wurde verweigert.\r\n\"%1\": "
+              "Die Tabelle wird gerade von einem anderen Programm benutzt."_s.arg(
+                  QDir::toNativeSeparators(QFile::decodeName(pfad))));
     EXPECT_TRUE(form->BefundSpeichernAction->isEnabled());
     EXPECT_EQ(el<QPlainTextEdit>(u"BemerkungenMemo"_s)->toPlainText(), u"nicht verlieren"_s);
     EXPECT_TRUE(form->AktuelleBefundID.isEmpty());

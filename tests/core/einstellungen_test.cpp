@@ -103,7 +103,7 @@ TEST_F(Einstellungen, UnbrauchbaresDatenverzeichnisFaelltAufStandardZurueck)
     EXPECT_EQ(lies(u"StDatenVerz"_s), unmoeglich); // the key keeps its value
     EXPECT_EQ(bereitgestellt, v.StandardStammdatenVerzeichnis);
     ASSERT_EQ(dialoge.meldungen().size(), 1);
-    EXPECT_EQ(dialoge.meldungen()[0].text, u"Das Verzeichnis \""_s + unmoeglich.toUpper() +
+    EXPECT_EQ(dialoge.meldungen()[0].text, u"Das Verzeichnis \""_s + PfadFuerMeldung(unmoeglich) +
                                                u"\" konnte nicht erstellt werden."_s);
 }
 

@@ -1,7 +1,10 @@
 #include "core/parameterdatei.h"
 
+#include "kleinerdatentraeger.h"
+#include "scripteddialogservice.h"
 #include "tempverzeichnis.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -22,6 +25,47 @@ void schreibe(const QString& pfad, const QByteArray& inhalt)
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhalt);
+}
+
+const QString nichtGespeichert =
+    u"Die Einstellungen konnten nicht in der Datei \"%1\" gespeichert werden. Eventuell ist der "
+    "Datenträger voll, die Datei schreibgeschützt oder an ihrer Stelle liegt ein Verzeichnis. "
+    "Die Änderungen gelten nur bis zum Programmende."_s;
+
+TEST(Parameterdatei, VollerDatentraegerBehaeltDieAlteDateiUndSagtEsEinmal)
+{
+    test::KleinerDatentraeger platte;
+    TAMU_KLEINER_DATENTRAEGER_ODER_UEBERSPRINGEN(platte);
+    test::ScriptedDialogService dialoge;
+    const QString datei = platte.pfad() + u"Duzer.ini"_s;
+    Parameterdatei ini(datei);
+    for (int i = 0; i < 60; ++i)
+        ini.schreiben(u"Schluessel%1"_s.arg(i), u"Wert %1"_s.arg(i));
+    ASSERT_TRUE(ini.speichern());
+    const QByteArray vorher = lies(datei);
+    ASSERT_TRUE(platte.fuellen());
+
+    // Every key rewrites the whole file; none of them may cut it short.
+    EXPECT_FALSE(ParameterSchreiben(datei, u"Neu"_s, QString(3000, u'x')));
+    EXPECT_FALSE(ParameterSchreiben(datei, u"Schluessel1"_s, u"anders"_s));
+    EXPECT_EQ(lies(datei), vorher);
+    EXPECT_EQ(ParameterLesen(datei, u"Schluessel59"_s), u"Wert 59"_s);
+    EXPECT_EQ(dialoge.texte(), QStringList{nichtGespeichert.arg(QDir::toNativeSeparators(datei))});
+    EXPECT_EQ(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{u"Duzer.ini"_s, u"fuellung"_s}));
+}
+
+TEST(Parameterdatei, EinVerzeichnisAnStelleDerDateiWirdEinmalGemeldet)
+{
+    test::TempVerzeichnis tmp;
+    test::ScriptedDialogService dialoge;
+    const QString datei = tmp.datei(u"Duzer.ini"_s);
+    ASSERT_TRUE(QDir().mkdir(datei));
+    EXPECT_FALSE(ParameterSchreiben(datei, u"A"_s, u"1"_s));
+    EXPECT_FALSE(ParameterSchreiben(datei, u"B"_s, u"2"_s));
+    EXPECT_FALSE(ParameterLesen(datei, u"A"_s));
+    EXPECT_EQ(dialoge.texte(), QStringList{nichtGespeichert.arg(QDir::toNativeSeparators(datei))});
+    EXPECT_TRUE(QFileInfo(datei).isDir());
 }
 
 TEST(Parameterdatei, RundreiseMitUmbruechenLeerwertUndUmlauten)

@@ -29,7 +29,7 @@ TEST(Verzeichnisse, SicherstellenLegtAnFragtUndMeldet)
     EXPECT_FALSE(QDir(gefragt).exists());
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_EQ(dialoge.meldungen()[0].text,
-              u"The directory \""_s + gefragt.toUpper() +
+              u"The directory \""_s + PfadFuerMeldung(gefragt) +
                   u"\" doesn´t exist. Do you like to create it now?"_s);
     EXPECT_EQ(dialoge.meldungen()[0].knoepfe, Knoepfe::JaNein);
 
@@ -38,6 +38,16 @@ TEST(Verzeichnisse, SicherstellenLegtAnFragtUndMeldet)
     datei.close();
     EXPECT_TRUE(VerzeichnisSicherstellen(tmp.datei(u"datei/x"_s), u"Deutsch"_s, false));
     EXPECT_EQ(dialoge.meldungen().last().art, MeldungsArt::Fehler);
+}
+
+TEST(Verzeichnisse, MeldungenZeigenDenPfadSoWieDasDateisystemIhnUnterscheidet)
+{
+#ifdef Q_OS_WIN
+    EXPECT_EQ(PfadFuerMeldung(u"c:\\Tamu_Save\\"_s), u"C:\\TAMU_SAVE\\"_s);
+#else
+    // "/etc/hostname" and "/ETC/HOSTNAME" are different paths here.
+    EXPECT_EQ(PfadFuerMeldung(u"/etc/hostname/"_s), u"/etc/hostname/"_s);
+#endif
 }
 
 TEST(Verzeichnisse, NetzwerkverzeichnisWirdNieAngelegt)
