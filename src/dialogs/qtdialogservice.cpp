@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTreeView>
 #include <algorithm>
 
@@ -148,6 +149,9 @@ void QtDialogService::druckvorschau(QPrinter& drucker,
     QPrintPreviewDialog dialog(&drucker, elternfenster());
     dialog.setObjectName(QStringLiteral("Druckvorschau"));
     dialog.setWindowTitle(QStringLiteral("Druckvorschau"));
+    // Large enough to read a page.
+    if (const QScreen* bildschirm = dialog.screen())
+        dialog.resize(bildschirm->availableGeometry().size() * 0.8);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&zeichnen](QPrinter* p) { zeichnen(p); });
     dialog.exec();

@@ -1,9 +1,11 @@
 #include "print/aufzeichnungsdrucker.h"
+#include "print/druckausgabe.h"
 #include "print/qtdrucker.h"
 
 #include "pdfwoerter.h"
 #include "tempverzeichnis.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -130,6 +132,30 @@ TEST(QtDrucker, APrinterThatCannotBeOpenedFailsToBegin)
     EXPECT_FALSE(d.DokumentBeginnen());
     EXPECT_FALSE(d.DokumentBeenden());
     EXPECT_FALSE(printer.fullPage());
+}
+
+} // namespace
+} // namespace tamu
+
+namespace tamu {
+namespace {
+
+// Without an installed printer Qt prints into a PDF file without a name;
+// the print dialog then proposes one in the documents folder.
+TEST(DruckerVorbereiten, APrinterWithoutOutputGetsAPdfFile)
+{
+    QPrinter ohneDrucker;
+    ohneDrucker.setOutputFormat(QPrinter::PdfFormat);
+    ohneDrucker.setOutputFileName({});
+    DruckerVorbereiten(ohneDrucker, u"Befund7.pdf"_s);
+    EXPECT_TRUE(QDir::isAbsolutePath(ohneDrucker.outputFileName()));
+    EXPECT_TRUE(ohneDrucker.outputFileName().endsWith(u"Befund7.pdf"_s));
+
+    QPrinter mitDatei;
+    mitDatei.setOutputFormat(QPrinter::PdfFormat);
+    mitDatei.setOutputFileName(u"/tmp/gewaehlt.pdf"_s);
+    DruckerVorbereiten(mitDatei, u"Befund7.pdf"_s);
+    EXPECT_EQ(mitDatei.outputFileName(), u"/tmp/gewaehlt.pdf"_s);
 }
 
 } // namespace
