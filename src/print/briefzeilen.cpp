@@ -6,6 +6,7 @@
 #include "print/drucker.h"
 #include "print/zeilenumbruch.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -167,7 +168,8 @@ void TitelDrucken(Druckzustand& z)
     s.fett = true;
     s.unterstrichen = false;
     d.SchriftSetzen(s);
-    const int x = (z.Seitenbreite * 10 - Runden(d.TextBreite(text))) / 2;
+    // A title wider than the page starts at its left edge rather than off it.
+    const int x = std::max(0, (z.Seitenbreite * 10 - Runden(d.TextBreite(text))) / 2);
     d.TextAusgeben(x, z.AktuelleZeile * 10, text);
 }
 

@@ -171,6 +171,13 @@ TEST_F(Befundbrief, TitleCentredOnThePrintableWidth)
         EXPECT_EQ(y(d, u"Patient:"_s), -520);
         EXPECT_FALSE(TextSuchen(d, u"Max Muster"_s)->schrift.fett);
     }
+    // Wider than the page: it starts at the left edge of the printable area.
+    const QString lang(80, u'T');
+    einstellen({{u"BefundberichtTitelDruckText"_s, lang}, {u"SchriftgroesseTitel"_s, u"5,5"_s}});
+    AufzeichnungsDrucker d;
+    ASSERT_TRUE(drucken(d, einfacherBefund()));
+    ASSERT_NE(TextSuchen(d, lang), nullptr);
+    EXPECT_EQ(TextSuchen(d, lang)->x, 0);
 }
 
 TEST_F(Befundbrief, BulletsOnlyWithTwoOrMoreSymptoms)
