@@ -4,6 +4,7 @@
 #include "archivbau.h"
 #include "backup/backupfile.h"
 #include "backup/ueberreste.h"
+#include "kleinerdatentraeger.h"
 #include "tempverzeichnis.h"
 
 #include <QDir>
@@ -153,6 +154,32 @@ TEST_F(DatensicherheitTest, LeftoversOfKilledRunsAreNeverCollectedAndGoAwayAtThe
     EXPECT_EQ(Lesen(quelle.datei(u"c.db"_s)), "neues c");
     EXPECT_EQ(QDir(ablage.pfad()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{u"vorher.tmu"_s, u"x.tmu"_s}));
+}
+
+TEST_F(DatensicherheitTest, AFullDiskLeavesNoArchiveAndChangesNoRestoredFile)
+{
+    test::KleinerDatentraeger platte(u"512k"_s);
+    TAMU_KLEINER_DATENTRAEGER_ODER_UEBERSPRINGEN(platte);
+    ASSERT_TRUE(Schreiben(quelle.datei(u"gross.db"_s), Zufall(2000000, 9)));
+    TBackupFile b;
+    b.OnError = [](TBackupFile&, int, const QString&) {};
+    const QString archiv = platte.pfad() + u"voll.tmu"_s;
+    EXPECT_FALSE(b.Backup({quelle.pfad() + u"*.db"_s}, archiv));
+    EXPECT_EQ(b.Fehler(), int(beArchivSchreiben));
+    EXPECT_TRUE(b.Fehlerbeschreibung().startsWith(
+        u"Die Sicherungsdatei \"%1\" kann nicht geschrieben werden."_s.arg(archiv)))
+        << b.Fehlerbeschreibung().toStdString();
+    EXPECT_TRUE(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // A restore onto a full disk fails before any target changes.
+    ASSERT_TRUE(b.Backup({quelle.pfad() + u"*.db"_s}, ablage.datei(u"x.tmu"_s)));
+    ASSERT_TRUE(Schreiben(platte.pfad() + u"gross.db"_s, "alt"));
+    ASSERT_TRUE(platte.fuellen());
+    EXPECT_FALSE(b.Restore(ablage.datei(u"x.tmu"_s), platte.pfad()));
+    EXPECT_EQ(Lesen(platte.pfad() + u"gross.db"_s), "alt");
+    EXPECT_TRUE(versteckte(platte.pfad()).isEmpty());
+    EXPECT_TRUE(b.Fehlerbeschreibung().contains(u"Datenträger voll"_s))
+        << b.Fehlerbeschreibung().toStdString();
 }
 
 } // namespace

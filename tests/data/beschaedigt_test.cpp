@@ -3,6 +3,7 @@
 #include "data/tbatchmove.h"
 #include "data/tquery.h"
 #include "data/ttable.h"
+#include "kleinerdatentraeger.h"
 #include "tempverzeichnis.h"
 
 #include <QDir>
@@ -75,6 +76,29 @@ TEST_F(Beschaedigt, QueriesAndBatchCopiesFailInsteadOfReturningPart)
     TTable z(tmp.pfad(), u"Z.db"_s);
     ASSERT_TRUE(z.Open());
     EXPECT_EQ(z.RecordCount(), 0);
+}
+
+TEST(VollerDatentraeger, EinGescheitertesSpeichernNenntDenGrundUndLaesstDieTabelleGanz)
+{
+    test::KleinerDatentraeger platte(u"512k"_s);
+    TAMU_KLEINER_DATENTRAEGER_ODER_UEBERSPRINGEN(platte);
+    TQuery q(platte.pfad());
+    q.setSQL(u"create table \"P.db\" (ID AutoInc, Text Blob(3))"_s);
+    ASSERT_TRUE(q.ExecSQL()) << q.letzterFehler().toStdString();
+    TTable t(platte.pfad(), u"P.db"_s);
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.Append());
+    t.SetzeText(u"Text"_s, u"erste"_s);
+    ASSERT_TRUE(t.Post());
+    ASSERT_TRUE(platte.fuellen());
+    ASSERT_TRUE(t.Append());
+    t.SetzeText(u"Text"_s, QString(200000, u'x'));
+    EXPECT_FALSE(t.Post());
+    EXPECT_EQ(t.letzterFehler(), u"Der Datenträger ist voll."_s);
+    t.Close();
+    QFile::remove(platte.pfad() + u"fuellung"_s);
+    ASSERT_TRUE(t.Open());
+    EXPECT_EQ(t.RecordCount(), 1);
 }
 
 } // namespace
