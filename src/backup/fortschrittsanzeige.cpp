@@ -1,6 +1,7 @@
 #include "backup/fortschrittsanzeige.h"
 
 #include "backup/backupfile.h"
+#include "core/dialogservice.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -29,6 +30,18 @@ FortschrittsAnzeige::~FortschrittsAnzeige()
 void FortschrittsAnzeige::verbinden(TBackupFile& backup)
 {
     QProgressDialog* dialog = dialog_.get();
+    backup.OnNeedDisk = [dialog](TBackupFile&, std::uint16_t disk, bool& weiter) {
+        // The question must stand in front of the progress window, which
+        // would otherwise come up over it once its delay has passed.
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        weiter = dialogService().meldung(
+                     MeldungsArt::Information,
+                     u"Bitte legen Sie den Datenträger %1 ein und klicken Sie auf OK."_s.arg(disk),
+                     Knoepfe::OkAbbrechen, QCoreApplication::applicationName()) == Antwort::Ok;
+    };
     backup.OnProgress = [dialog](TBackupFile&, const QString& datei, int prozent, bool& weiter) {
         if (!datei.isEmpty() && dialog->labelText() != datei)
             dialog->setLabelText(datei);

@@ -202,6 +202,11 @@ void AusSicherheitskopieWiederherstellenActionExecute(const SicherungsKontext& k
         {
             FortschrittsAnzeige anzeige(u"Sicherungsdatei prüfen"_s, k.elternfenster);
             anzeige.verbinden(pruefung);
+            // The check only reads: volumes beside the archive are taken
+            // without a question, the restore asks for them.
+            pruefung.OnNeedDisk = [archiv](TBackupFile&, std::uint16_t disk, bool& weiter) {
+                weiter = QFileInfo::exists(VolumeName(archiv, disk));
+            };
             geprueft = pruefung.Pruefen(archiv);
         }
         if (!geprueft) {

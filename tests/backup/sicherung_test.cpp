@@ -211,6 +211,39 @@ TEST_F(SicherungTest, RestorePutsEveryFileBackAndSettingsAndTemplatesIntoPrgDate
     EXPECT_TRUE(gespeichert(save + u"alt091209.tmu"_s).contains(u"neu.db"_s));
 }
 
+TEST_F(SicherungTest, VolumesAreAskedForInGermanAndAMissingOneStopsBeforeTheSafetyCopy)
+{
+    TBackupFile b;
+    b.MaxSize = 20000;
+    b.OnNeedDisk = [](TBackupFile&, std::uint16_t, bool& weiter) { weiter = true; };
+    ASSERT_TRUE(b.Backup(SicherungsMuster(k), save + u"teile.tmu"_s));
+    ASSERT_TRUE(QFileInfo::exists(save + u"teile.002"_s));
+    const int teile = int(QDir(save).entryList({u"teile.*"_s}, QDir::Files).size());
+    ASSERT_TRUE(Schreiben(stamm + u"Befunde.DB"_s, "geändert"));
+
+    dialoge.antworte(Antwort::Ja);
+    for (int i = 1; i < teile; ++i)
+        dialoge.antworte(Antwort::Ok);
+    dialoge.waehleDatei(save + u"teile.tmu"_s);
+    AusSicherheitskopieWiederherstellenActionExecute(k);
+    EXPECT_EQ(dialoge.texte().at(2),
+              u"Bitte legen Sie den Datenträger 2 ein und klicken Sie auf OK."_s);
+    EXPECT_EQ(dialoge.texte().last(), u"Die Daten wurden erfolgreich importiert."_s);
+    EXPECT_EQ(Lesen(stamm + u"Befunde.DB"_s), "befunde");
+
+    // A volume that is missing is found by the check: no safety copy.
+    dialoge.vergessen();
+    ASSERT_TRUE(QFile::remove(save + u"teile.002"_s));
+    const QStringList vorher = QDir(save).entryList(QDir::Files);
+    wiederherstellen(save + u"teile.tmu"_s);
+    EXPECT_EQ(dialoge.texte().last(),
+              u"Die Daten konnten nicht erfolgreich importiert werden.\r\nDer Teil \"%1\" der "
+              "Sicherung wurde nicht gefunden.\r\n"_s.arg(
+                  QDir::toNativeSeparators(save + u"teile.002"_s)) +
+                  unveraendert);
+    EXPECT_EQ(QDir(save).entryList(QDir::Files), vorher);
+}
+
 TEST_F(SicherungTest, SafetyCopiesOfOneDayAreNumbered)
 {
     const QString archiv = sicherungAnlegen();
