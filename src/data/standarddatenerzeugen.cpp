@@ -27,8 +27,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    const QString aufruf = u"Aufruf: tamu-standarddaten ZIELVERZEICHNIS QUELLE.sql..."_s;
+    if (args.contains(u"--help"_s) || args.contains(u"-h"_s)) {
+        std::fputs((aufruf + u'\n').toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i].startsWith(u'-'))
+            return Fehler(u"Unbekannte Angabe: %1\n"_s.arg(args[i]) + aufruf);
+    }
     if (args.size() < 3)
-        return Fehler(u"Aufruf: tamu-standarddaten ZIELVERZEICHNIS QUELLE.sql..."_s);
+        return Fehler(aufruf);
     const QString ziel = QDir(args[1]).absolutePath() + u'/';
     // Built aside and moved in at the end, so that a failed source never
     // leaves a half-made table behind.

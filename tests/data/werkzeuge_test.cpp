@@ -81,7 +81,7 @@ TEST(Werkzeuge, TamuSqlRefusesASecondStatementAndQuotesOnlyTheUsersText)
 TEST(Werkzeuge, HelpAndUnknownOptionsOfTheTools)
 {
     tamu::test::TempVerzeichnis dir;
-    for (const QString& werkzeug : {u"tamu-sql"_s, u"tamu-gen"_s}) {
+    for (const QString& werkzeug : {u"tamu-sql"_s, u"tamu-gen"_s, u"tamu-standarddaten"_s}) {
         Lauf l = Starten(werkzeug, {u"--help"_s});
         EXPECT_EQ(l.status, 0) << werkzeug.toStdString();
         EXPECT_TRUE(l.aus.startsWith(u"Aufruf: "_s + werkzeug)) << werkzeug.toStdString();
