@@ -5,38 +5,6 @@
 namespace tamu {
 namespace {
 
-class StilleDialoge final : public DialogService {
-public:
-    Antwort meldung(MeldungsArt, const QString&, Knoepfe knoepfe, const QString&) override
-    {
-        switch (knoepfe) {
-        case Knoepfe::Ok:
-            return Antwort::Ok;
-        case Knoepfe::JaNein:
-            return Antwort::Nein;
-        case Knoepfe::OkAbbrechen:
-        case Knoepfe::JaNeinAbbrechen:
-            break;
-        }
-        return Antwort::Abbrechen;
-    }
-    std::optional<QString> dateiOeffnen(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> dateiSpeichern(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> verzeichnisWaehlen(const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<quint32> farbeWaehlen(quint32) override { return std::nullopt; }
-    bool druckDialog(QPrinter&) override { return false; }
-    void druckvorschau(QPrinter&, const std::function<void(QPrinter*)>&) override {}
-};
-
 StilleDialoge stilleDialoge;
 DialogService* aktuellerDienst = nullptr;
 
@@ -46,6 +14,47 @@ QString standardTitel(const QString& titel)
 }
 
 } // namespace
+
+Antwort StilleDialoge::meldung(MeldungsArt, const QString&, Knoepfe knoepfe, const QString&)
+{
+    switch (knoepfe) {
+    case Knoepfe::Ok:
+        return Antwort::Ok;
+    case Knoepfe::JaNein:
+        return Antwort::Nein;
+    case Knoepfe::OkAbbrechen:
+    case Knoepfe::JaNeinAbbrechen:
+        break;
+    }
+    return Antwort::Abbrechen;
+}
+
+std::optional<QString> StilleDialoge::dateiOeffnen(const QString&, const QString&, const QString&)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> StilleDialoge::dateiSpeichern(const QString&, const QString&, const QString&)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> StilleDialoge::verzeichnisWaehlen(const QString&, const QString&)
+{
+    return std::nullopt;
+}
+
+std::optional<quint32> StilleDialoge::farbeWaehlen(quint32)
+{
+    return std::nullopt;
+}
+
+bool StilleDialoge::druckDialog(QPrinter&)
+{
+    return false;
+}
+
+void StilleDialoge::druckvorschau(QPrinter&, const std::function<void(QPrinter*)>&) {}
 
 DialogService& dialogService()
 {

@@ -44,6 +44,24 @@ public:
                                const std::function<void(QPrinter*)>& zeichnen) = 0;
 };
 
+// Answers without asking anybody: OK where that is the only button, otherwise
+// the cautious choice (No, Cancel); every file, colour and print dialog is
+// cancelled. In force while no other service is installed, and the base of
+// the command-line tools' services.
+class StilleDialoge : public DialogService {
+public:
+    Antwort meldung(MeldungsArt art, const QString& text, Knoepfe knoepfe,
+                    const QString& titel) override;
+    std::optional<QString> dateiOeffnen(const QString& titel, const QString& verzeichnis,
+                                        const QString& filter) override;
+    std::optional<QString> dateiSpeichern(const QString& titel, const QString& vorschlag,
+                                          const QString& filter) override;
+    std::optional<QString> verzeichnisWaehlen(const QString& titel, const QString& start) override;
+    std::optional<quint32> farbeWaehlen(quint32 farbe) override;
+    bool druckDialog(QPrinter& drucker) override;
+    void druckvorschau(QPrinter& drucker, const std::function<void(QPrinter*)>& zeichnen) override;
+};
+
 // The service in use. Without an installed one, every message is answered
 // with its most cautious button and every file dialog is cancelled.
 DialogService& dialogService();

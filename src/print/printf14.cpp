@@ -291,19 +291,9 @@ bool TherapieberichtAufVordruckDrucken(Drucker& drucker, const F14DruckQuellen& 
                                        const QString& befundID, const AnpassungErfragen& erfragen,
                                        const std::function<void(const QString&)>& befundLaden)
 {
-    if (Trimmen(befundID).isEmpty()) {
-        FehlerMeldung(u"Kein Befund zum Drucken geöffnet."_s);
-        return false;
-    }
     TTable befund(quellen.stammdatenVerzeichnis, u"Befunde.DB"_s);
-    if (!befund.Open()) {
-        FehlerMeldung(u"Datenfehler."_s);
+    if (!TherapieberichtFinden(befund, befundID))
         return false;
-    }
-    if (!befund.Locate(u"BefundID"_s, befundID)) {
-        FehlerMeldung(u"Der Befund wurde nicht gefunden."_s);
-        return false;
-    }
     const Parameterdatei einstellungen(quellen.parameterDatei);
     const Parameterdatei positionen(quellen.drForm14Datei);
     VordruckZustand z;

@@ -619,14 +619,12 @@ void StempelfeldDrucken(FormularZustand& z, double x, int oben, int hoehe)
     FormularTextDrucken(z, beschriftung, x + 10, x + 10);
 }
 
-bool TherapieberichtKomplettDrucken(Drucker& drucker, const F14DruckQuellen& quellen,
-                                    const QString& befundID)
+bool TherapieberichtFinden(TTable& befund, const QString& befundID)
 {
     if (Trimmen(befundID).isEmpty()) {
         FehlerMeldung(u"Kein Befund zum Drucken geöffnet."_s);
         return false;
     }
-    TTable befund(quellen.stammdatenVerzeichnis, u"Befunde.DB"_s);
     if (!befund.Open()) {
         FehlerMeldung(u"Datenfehler."_s);
         return false;
@@ -635,6 +633,15 @@ bool TherapieberichtKomplettDrucken(Drucker& drucker, const F14DruckQuellen& que
         FehlerMeldung(u"Der Befund wurde nicht gefunden."_s);
         return false;
     }
+    return true;
+}
+
+bool TherapieberichtKomplettDrucken(Drucker& drucker, const F14DruckQuellen& quellen,
+                                    const QString& befundID)
+{
+    TTable befund(quellen.stammdatenVerzeichnis, u"Befunde.DB"_s);
+    if (!TherapieberichtFinden(befund, befundID))
+        return false;
     const Parameterdatei einst(quellen.parameterDatei);
     Formulardruck f{{}, einst, quellen, befund};
     FormularZustand& z = f.z;

@@ -7,6 +7,7 @@
 namespace tamu {
 
 class Parameterdatei;
+class TTable;
 
 // Where the therapy report prints from: the data directory with the tables,
 // the settings file and the positions of the pre-printed form.
@@ -15,6 +16,9 @@ struct F14DruckQuellen {
     QString parameterDatei;
     QString drForm14Datei;
 };
+
+// Opens the reports and goes to the one to print; says why it cannot.
+bool TherapieberichtFinden(TTable& befund, const QString& befundID);
 
 // The whole sheet 2 of form 14 drawn on plain paper: labels in the light
 // form font, entries in the text font, boxes as squares, a stamp box. The

@@ -36,40 +36,16 @@ void Schreiben(std::FILE* ziel, const QString& text)
 
 // Messages of the print code go to standard error; there is nobody to
 // answer a dialog.
-class KonsolenDialoge final : public tamu::DialogService {
+class KonsolenDialoge final : public tamu::StilleDialoge {
 public:
     tamu::Antwort meldung(tamu::MeldungsArt art, const QString& text, tamu::Knoepfe knoepfe,
-                          const QString&) override
+                          const QString& titel) override
     {
         Schreiben(stderr, text + u'\n');
         if (art == tamu::MeldungsArt::Fehler)
             fehler = true;
-        switch (knoepfe) {
-        case tamu::Knoepfe::Ok:
-            return tamu::Antwort::Ok;
-        case tamu::Knoepfe::OkAbbrechen:
-        case tamu::Knoepfe::JaNeinAbbrechen:
-            return tamu::Antwort::Abbrechen;
-        case tamu::Knoepfe::JaNein:
-            break;
-        }
-        return tamu::Antwort::Nein;
+        return StilleDialoge::meldung(art, text, knoepfe, titel);
     }
-    std::optional<QString> dateiOeffnen(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> dateiSpeichern(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> verzeichnisWaehlen(const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<quint32> farbeWaehlen(quint32) override { return std::nullopt; }
-    bool druckDialog(QPrinter&) override { return false; }
-    void druckvorschau(QPrinter&, const std::function<void(QPrinter*)>&) override {}
 
     bool fehler = false;
 };
