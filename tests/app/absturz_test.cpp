@@ -11,6 +11,7 @@
 #include "tempverzeichnis.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -57,6 +58,9 @@ TEST(Absturz, JederBefundGanzOderGarNichtUndJedesBestaetigteSpeichernBleibt)
     test::TempVerzeichnis basis;
     const QString bin = QCoreApplication::applicationDirPath();
     ArbeitsdatenKopieren(bin, basis.pfad());
+    // A run of the program from the build folder leaves its settings there,
+    // with directories that are not this test's.
+    QFile::remove(DateiImVerzeichnis(basis.datei(u"PrgDaten"_s), u"Duzer.ini"_s));
     const QString stamm = MitTrenner(basis.datei(u"StDaten"_s));
     Stammzeile(stamm, u"Patienten.DB"_s, u"PatientenNummer"_s);
     Stammzeile(stamm, u"Aerzte.DB"_s, u"ArztNummer"_s);
