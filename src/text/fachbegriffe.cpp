@@ -1,6 +1,6 @@
 #include "text/fachbegriffe.h"
 
-#include "data/ttable.h"
+#include "data/nachschlagen.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -8,12 +8,9 @@ namespace tamu {
 
 QString KDTH(const QString& stammdatenVerzeichnis, const QString& schluessel)
 {
-    QString ergebnis = schluessel;
-    TTable tabelle(stammdatenVerzeichnis, QString::fromUtf16(FachbegriffeTabelle));
-    if (tabelle.Open() && tabelle.Locate(u"Komponente"_s, schluessel, true))
-        ergebnis = tabelle.AlsText(u"TextImAusdruck"_s);
-    tabelle.Close();
-    return ergebnis;
+    return WertNachschlagen(stammdatenVerzeichnis, QString::fromUtf16(FachbegriffeTabelle),
+                            u"Komponente"_s, schluessel, u"TextImAusdruck"_s)
+        .value_or(schluessel);
 }
 
 } // namespace tamu

@@ -1,3 +1,4 @@
+#include "data/nachschlagen.h"
 #include "data/tquery.h"
 #include "data/ttable.h"
 #include "tempverzeichnis.h"
@@ -113,6 +114,40 @@ TEST_F(TTableTest, LocateComparesGermanLettersWithoutRegardToCase)
     EXPECT_TRUE(t.Locate(u"PatientenID"_s, u"2"_s));
     EXPECT_EQ(t.AlsText(u"Vorname"_s), u"Jörg"_s);
     EXPECT_FALSE(t.Locate(u"Unbekannt"_s, u"x"_s));
+}
+
+TEST_F(TTableTest, LookUpFindsWhatLocateFindsAlsoInATableOfAnotherProgram)
+{
+    {
+        TTable t(dir.pfad(), u"Patienten.DB"_s);
+        ASSERT_TRUE(t.Open());
+        Patient(t, u"müller"_s, u"Jörg"_s);
+        Patient(t, u"Müller"_s, u"Ute"_s);
+        Patient(t, u""_s, u"Ohne"_s);
+    }
+    // The same rows without the row-order column, as another program writes them.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.datei(u"Fremd.DB"_s).toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "create table daten (Name text, Vorname text);"
+                 "insert into daten values ('müller','Jörg'), ('Müller','Ute'), (null,'Ohne');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    const std::pair<QString, std::optional<QString>> faelle[] = {
+        {u"MÜLLER"_s, u"Jörg"_s}, {u"Mül"_s, std::nullopt}, {u""_s, u"Ohne"_s}};
+    for (const QString& datei : {u"patienten.db"_s, u"Fremd.DB"_s}) {
+        for (const auto& [wert, vorname] : faelle) {
+            EXPECT_EQ(tamu::WertNachschlagen(dir.pfad(), datei, u"name"_s, wert, u"Vorname"_s),
+                      vorname)
+                << datei.toStdString() << " " << wert.toStdString();
+        }
+    }
+    EXPECT_EQ(tamu::WertNachschlagen(dir.pfad(), u"Fehlt.DB"_s, u"Name"_s, u"x"_s, u"Vorname"_s),
+              std::nullopt);
+    EXPECT_EQ(
+        tamu::WertNachschlagen(dir.pfad(), u"Patienten.DB"_s, u"Unbekannt"_s, u"x"_s, u"Vorname"_s),
+        std::nullopt);
 }
 
 TEST_F(TTableTest, InsertPlacesTheRowBeforeTheCurrentOneAppendLast)
