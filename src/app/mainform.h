@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QDialog;
@@ -160,6 +161,7 @@ private:
     void FormClose();
 
     void aktionenAnlegen();
+    void aktionenEinreihen(QWidget* ziel, std::initializer_list<const char*> namen);
     void menuesAnlegen();
     void werkzeugleistenAnlegen();
     void auswahlleisteAnlegen();
