@@ -9,59 +9,27 @@
 #include "blocks/memotexte.h"
 #include "core/pfade.h"
 #include "data/ttable.h"
+#include "messen.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace tamu::bench;
 
 namespace {
 
-void Ausgabe(const QString& text)
-{
-    std::fputs((text + u'\n').toUtf8().constData(), stdout);
-    std::fflush(stdout);
-}
-
-double Prozessorzeit()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
-
-int AnzahlBefunde(const QString& verzeichnis)
-{
-    tamu::TTable t(verzeichnis, u"Befunde.db"_s);
-    return t.Open() ? t.RecordCount() : -1;
-}
-
 bool Erzeugen(const QString& verzeichnis, int befunde)
 {
-    const QString gen = QCoreApplication::applicationDirPath() + u"/tamu-gen"_s;
-    if (!QFile::exists(gen)) {
+    if (!QFile::exists(TamuGen())) {
         Ausgabe(u"tamu-gen fehlt neben diesem Programm."_s);
         return false;
     }
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(gen, {verzeichnis, u"--patients"_s, QString::number(qMax(1, befunde / 15)),
-                  u"--doctors"_s, u"150"_s, u"--reports"_s, QString::number(befunde)});
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return MitTamuGenErzeugen(verzeichnis, befunde);
 }
 
 } // namespace

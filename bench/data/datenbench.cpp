@@ -6,6 +6,7 @@
 #include "core/pfade.h"
 #include "data/tquery.h"
 #include "data/ttable.h"
+#include "messen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,16 +20,11 @@
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace tamu::bench;
 
 namespace {
 
 constexpr int kBefunde = 50000;
-
-double Median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
 
 // Runs both alternately so that both see the same machine state.
 void Vergleich(const char* name, int runden, const std::function<void(int)>& engine,

@@ -9,6 +9,7 @@
 #include "core/pfade.h"
 #include "data/tquery.h"
 #include "data/ttable.h"
+#include "messen.h"
 #include "report/befundformular.h"
 #include "report/befundoeffnenform.h"
 
@@ -16,42 +17,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace tamu::bench;
 
 namespace {
-
-void Ausgabe(const QString& text)
-{
-    std::fputs((text + u'\n').toUtf8().constData(), stdout);
-    std::fflush(stdout);
-}
-
-double Prozessorzeit()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
-
-int AnzahlBefunde(const QString& verzeichnis)
-{
-    tamu::TTable t(verzeichnis, u"Befunde.db"_s);
-    return t.Open() ? t.RecordCount() : -1;
-}
 
 bool Ausfuehren(const QString& verzeichnis, const QString& sql)
 {
@@ -97,14 +70,8 @@ bool EinfachErzeugen(const QString& verzeichnis, int befunde)
 
 bool Erzeugen(const QString& verzeichnis, int befunde)
 {
-    const QString gen = QCoreApplication::applicationDirPath() + u"/tamu-gen"_s;
-    if (!QFile::exists(gen))
-        return EinfachErzeugen(verzeichnis, befunde);
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(gen, {verzeichnis, u"--patients"_s, QString::number(qMax(1, befunde / 15)),
-                  u"--doctors"_s, u"150"_s, u"--reports"_s, QString::number(befunde)});
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return QFile::exists(TamuGen()) ? MitTamuGenErzeugen(verzeichnis, befunde)
+                                    : EinfachErzeugen(verzeichnis, befunde);
 }
 
 } // namespace

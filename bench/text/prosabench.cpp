@@ -6,6 +6,7 @@
 
 #include "core/pfade.h"
 #include "data/ttable.h"
+#include "messen.h"
 #include "text/befundprosa.h"
 #include "text/fachbegriffe.h"
 
@@ -20,15 +21,10 @@
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace tamu::bench;
 using tamu::TTable;
 
 namespace {
-
-double Median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
 
 const char16_t* const familien[] = {u"Sigmatismus", u"Schetismus",  u"Chitismus",
                                     u"Gammazismus", u"Kappazismus", u"Rhotazismus",
